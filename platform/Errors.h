@@ -1,0 +1,67 @@
+#pragma once
+// The errors the program reports to the user. Each carries the exact text the
+// error box shows; texts hold Windows-1252 bytes like all trade data.
+#include <stdexcept>
+#include <string>
+
+class PlatformError : public std::runtime_error {
+public:
+    explicit PlatformError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// "List index out of bounds (%d)"
+class ListIndexError : public PlatformError {
+public:
+    explicit ListIndexError(long long index);
+};
+
+// "'%s' is not a valid integer value" / "'%s' is not a valid floating point value"
+class ConvertError : public PlatformError {
+public:
+    static ConvertError integer(const std::string& text);
+    static ConvertError floating(const std::string& text);
+
+private:
+    using PlatformError::PlatformError;
+};
+
+// "Range check error"
+class RangeError : public PlatformError {
+public:
+    RangeError();
+};
+
+// "Integer overflow"
+class IntOverflowError : public PlatformError {
+public:
+    IntOverflowError();
+};
+
+// "Invalid floating point operation"
+class InvalidFloatOpError : public PlatformError {
+public:
+    InvalidFloatOpError();
+};
+
+// "Operation not allowed on sorted list"
+class SortedListError : public PlatformError {
+public:
+    SortedListError();
+};
+
+// A file that cannot be created or opened; the message names the full path
+// and the system's reason: Cannot create file "/full/path". Permission denied
+class FileError : public PlatformError {
+public:
+    static FileError create(const std::string& fullPath, const std::string& reason);
+    static FileError open(const std::string& fullPath, const std::string& reason);
+
+private:
+    using PlatformError::PlatformError;
+};
+
+// "Unable to write to %s", with the settings file's name as the program gives it.
+class IniWriteError : public PlatformError {
+public:
+    explicit IniWriteError(const std::string& fileName);
+};

@@ -1,0 +1,29 @@
+#pragma once
+// Writes the hint of the control under the mouse pointer (or of its nearest
+// enclosing control that has one) wherever the sink wants it: the main
+// window's status panel 0. Empty while the pointer is over none of the
+// program's windows. Hints never pop up as tips.
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+void setHint(QWidget* widget, const QString& hint);
+QString hintOf(const QWidget* widget); // own hint only
+// The hint shown for widget: its own, or its nearest ancestor's.
+QString effectiveHint(const QWidget* widget);
+
+class HintRouter : public QObject {
+    Q_OBJECT
+public:
+    // Installs itself as an application-wide event filter.
+    explicit HintRouter(std::function<void(const QString&)> sink, QObject* parent = nullptr);
+    ~HintRouter() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void(const QString&)> sink_;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// The settings file: sections of "key=value" lines. Sections and keys match
+// without regard to letter case; sections and keys the program does not know
+// are kept. Values are Windows-1252 bytes.
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+class IniFile {
+public:
+    // Reads the file when it exists; a missing or unreadable file reads as empty.
+    // displayName is the name error messages give (".\ORV.Ini").
+    IniFile(QString path, std::string displayName);
+
+    std::optional<std::string> read(const std::string& section, const std::string& key) const;
+    std::string readString(const std::string& section, const std::string& key, const std::string& fallback) const;
+    bool hasSection(const std::string& section) const;
+    void write(const std::string& section, const std::string& key, const std::string& value);
+    void eraseSection(const std::string& section);
+
+    // Writes the whole file through a temporary file renamed over the old one;
+    // IniWriteError ("Unable to write to <displayName>") when that fails.
+    void save() const;
+
+    const QString& path() const { return path_; }
+
+private:
+    struct Entry { std::string key, value; };
+    struct Section { std::string name; std::vector<Entry> entries; };
+    Section* findSection(const std::string& name);
+    const Section* findSection(const std::string& name) const;
+
+    QString path_;
+    std::string displayName_;
+    std::vector<std::string> leading_; // lines before the first section
+    std::vector<Section> sections_;
+};
+
+// Path and display name of the settings file in the working directory.
+QString settingsFilePath();
+inline const char* settingsFileDisplayName() { return ".\\ORV.Ini"; }

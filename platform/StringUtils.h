@@ -1,0 +1,17 @@
+#pragma once
+// Small string routines the import relies on. Letter case changes touch only
+// the ASCII letters A-Z and a-z.
+#include <string>
+#include <string_view>
+
+// First n characters; all of s when n >= its length; empty when n <= 0.
+std::string Left(std::string_view s, long long n);
+// Last n characters; all of s when n >= its length; empty when n <= 0.
+std::string Right(std::string_view s, long long n);
+// Replaces every a in s by b, in place.
+void ReplaceChar(std::string& s, char a, char b);
+// In place: a letter becomes capital when it is the first character or the
+// character before it has a code below 48, small otherwise.
+void ProperCase(std::string& s);
+std::string lowerAscii(std::string_view s);
+std::string upperAscii(std::string_view s);
