@@ -1,0 +1,9 @@
+#include "windows/AboutWindow.h"
+
+TfAbout* fAbout = nullptr;
+
+TfAbout::TfAbout(QWidget* parent)
+    : SecondaryWindow(QStringLiteral("About"), QSize(380, 521), QSize(380, 255), "", parent)
+{
+    fAbout = this;
+}
