@@ -16,10 +16,12 @@ const std::string& builtInMasterData();
 void SplitString(std::string_view line, char separator, StringList& fields);
 
 // The reader: fills the name lists and both tables from MasterDataFile and
-// builds the Data lines. Stops at the first fault with ListIndexError or
-// ConvertError, keeping what it had read.
+// builds the Data lines. Stops at the first fault, keeping what it had read:
+// ListIndexError for a missing line or field, ConvertError for a bad price,
+// PlatformError for a location line that does not sort after the one before.
 void readMasterData(TradeTable& table);
 
-// The writer: rebuilds MasterDataFile from the lists and tables. Stops with
-// ListIndexError before changing anything when a list is too short.
+// The writer: rebuilds MasterDataFile from the lists and tables. Changes
+// nothing when it refuses: ListIndexError when a list is too short,
+// PlatformError when a value holds a character the format cannot store.
 void buildMasterDataFile(TradeTable& table);

@@ -1,0 +1,35 @@
+// The program's entry: the application, then the main window (which loads
+// the trade table), then the six secondary windows, hidden, in that order.
+#include "core/TradeTable.h"
+#include "platform/FormPlacement.h"
+#include "platform/HandlerGuard.h"
+#include "routes/MainWindow.h"
+#include "windows/AboutWindow.h"
+#include "windows/ComInfoWindow.h"
+#include "windows/EditValueWindow.h"
+#include "windows/LocInfoWindow.h"
+#include "windows/MiscInfoWindow.h"
+#include "windows/RepInfoWindow.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvanel"));
+    QApplication::setApplicationVersion(QStringLiteral(ORVANEL_VERSION));
+
+    TradeTable table;
+    TfMain mainWindow(table, QApplication::arguments());
+    TfAbout about;
+    TfMiscInfo miscInfo;
+    TfComInfo comInfo;
+    TfLocInfo locInfo;
+    TfEditValue editValue;
+    TfRepInfo repInfo(table, mainWindow.formStorage());
+
+    mainWindow.show();
+    const int result = QApplication::exec();
+    runGuarded([] { FormPlacement::saveAllAtExit(); });
+    return result;
+}

@@ -1,0 +1,92 @@
+#include "core/ExternalDataFile.h"
+#include "core/MasterData.h"
+#include "platform/Errors.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace {
+
+TEST(ExternalDataFile, OnlyARegularFileCounts)
+{
+    EXPECT_FALSE(externalDataFileExists());
+    ASSERT_TRUE(QDir().mkdir("ORV.Dat"));
+    EXPECT_FALSE(externalDataFileExists());
+    ASSERT_TRUE(QDir().rmdir("ORV.Dat"));
+    writeBytes("ORV.Dat", "");
+    EXPECT_TRUE(externalDataFileExists());
+}
+
+TEST(ExternalDataFile, LoadReplacesEveryLine)
+{
+    writeBytes("ORV.Dat", "header\nfirst\r\nsecond\rlast");
+    TradeTable table;
+    loadExternalDataFile(table);
+    EXPECT_EQ(table.MasterDataFile.items(), (std::vector<std::string>{"header", "first", "second", "last"}));
+}
+
+TEST(ExternalDataFile, UnreadableFileLeavesTheBuiltInData)
+{
+    ASSERT_TRUE(QDir().mkdir("ORV.Dat"));
+    TradeTable table;
+    try {
+        loadExternalDataFile(table);
+        ADD_FAILURE() << "a directory was read";
+    } catch (const FileError& error) {
+        EXPECT_NE(std::string(error.what()).find(QDir::current().absoluteFilePath("ORV.Dat").toStdString()),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(table.MasterDataFile.text(), builtInMasterData());
+}
+
+TEST(ExternalDataFile, WriteStoresTheLinesWithCrLf)
+{
+    TradeTable table;
+    writeExternalDataFile(table);
+    EXPECT_EQ(readBytes("ORV.Dat"), builtInMasterData());
+
+    table.MasterDataFile.clear();
+    table.MasterDataFile.add("shorter");
+    writeExternalDataFile(table);
+    EXPECT_EQ(readBytes("ORV.Dat"), "shorter\r\n");
+}
+
+// Limits the size of files this process may write, for the life of the object.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int);
+};
+
+TEST(ExternalDataFile, FailedWriteLeavesTheOldFileWhole)
+{
+    writeBytes("ORV.Dat", "old data\r\n");
+    const TradeTable table;
+    {
+        const FileSizeLimit limit(1000);
+        EXPECT_THROW(writeExternalDataFile(table), FileError);
+    }
+    EXPECT_EQ(readBytes("ORV.Dat"), "old data\r\n");
+    EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{"ORV.Dat"});
+}
+
+} // namespace
