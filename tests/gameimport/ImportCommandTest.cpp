@@ -1,0 +1,146 @@
+#include "gameimport/ImportCommand.h"
+#include "tests/gameimport/GameImportTestData.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Errors.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string PleaseWait = "This may take some time.  Please wait.";
+const std::string Complete = "Complete.";
+
+// The built-in goods with gold and water at other base prices.
+std::vector<GoodsRecord> changedGoods(const std::string& goldPrice, const std::string& waterPrice)
+{
+    std::vector<GoodsRecord> goods = builtInGoods();
+    goods[Gold].price = goldPrice;
+    goods[Water].price = waterPrice;
+    return goods;
+}
+
+void writeMarket(const std::string& body)
+{
+    writeWorkFile(QStringLiteral("market_commodities.ini.txt"), "[BaseGood]\r\nbase = li01_01_base\r\n" + body + "\r\n\r\n");
+}
+
+TEST(ImportCommand, WithoutGameFilesResetsTheTableToTheCaptionPrices)
+{
+    ScriptedDialogs boxes;
+    TradeTable table = loadedTable();
+    const TradeTable before = table;
+
+    ReadfromINIs(table, '.');
+
+    EXPECT_EQ(boxes.messages(), (std::vector<std::string>{PleaseWait, Complete}));
+    EXPECT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(table.Commodities.items(), before.Commodities.items());
+    TradeTable expected = splitTable();
+    expected.Commodities.assign(before.Commodities);
+    expectSameTradeData(expected, table);
+    EXPECT_EQ(table.PriceTable[PlanetManhattan][Gold], 425);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("Commodities.txt")));
+    EXPECT_FALSE(table.DataChanged);
+}
+
+TEST(ImportCommand, RebuildsCaptionsPricesAndFlagsFromBothFiles)
+{
+    ScriptedDialogs boxes;
+    TradeTable table = loadedTable();
+    writeWorkFile(QStringLiteral("Goods.ini.txt"), goodsFileText(changedGoods("500", "20")));
+    writeMarket("MarketGood = commodity_gold, 0, -1, 1, 500, 0, 2\r\n"
+                "MarketGood = commodity_water, 0, -1, 0, 500, 0, 1.5");
+
+    ReadfromINIs(table, '.');
+
+    EXPECT_EQ(boxes.messages(), (std::vector<std::string>{PleaseWait, Complete}));
+    EXPECT_EQ(table.Commodities.items()[Gold], "Gold (500)");
+    EXPECT_EQ(table.Commodities.items()[15], "H Fuel (300)");
+    EXPECT_EQ(table.Commodities.items()[21], "Mox Fuel (240)");
+    EXPECT_EQ(table.CommodPrices.items()[Water], "20");
+    EXPECT_EQ(table.PriceTable[PlanetManhattan][Gold], 1000);
+    EXPECT_EQ(table.SellsTable[PlanetManhattan][Gold], 'Y');
+    EXPECT_EQ(table.PriceTable[PlanetManhattan][Water], 30);
+    EXPECT_EQ(table.SellsTable[PlanetManhattan][Water], '\0');
+    EXPECT_EQ(table.PriceTable[AberdeenBorderStation][Gold], 500);
+    EXPECT_EQ(readBytes(QStringLiteral("Commodities.txt")).substr(0, 23), "alien_artifacts (270)\r\n");
+
+    // A second import works from its own goods file's base prices.
+    writeWorkFile(QStringLiteral("Goods.ini.txt"), goodsFileText(changedGoods("100", "20")));
+    ReadfromINIs(table, '.');
+    EXPECT_EQ(table.Commodities.items()[Gold], "Gold (100)");
+    EXPECT_EQ(table.PriceTable[PlanetManhattan][Gold], 200);
+    EXPECT_EQ(table.PriceTable[AberdeenBorderStation][Gold], 100);
+}
+
+// Closing after an import must not ask about saving, and an edit made
+// before it must still be offered for saving.
+TEST(ImportCommand, LeavesDataChangedAlone)
+{
+    ScriptedDialogs boxes;
+    writeWorkFile(QStringLiteral("Goods.ini.txt"), goodsFileText(builtInGoods()));
+    for (const bool changed : {false, true}) {
+        TradeTable table = loadedTable();
+        table.DataChanged = changed;
+        ReadfromINIs(table, '.');
+        EXPECT_EQ(table.DataChanged, changed);
+    }
+}
+
+TEST(ImportCommand, CompressedGoodsFileStillCompletes)
+{
+    ScriptedDialogs boxes;
+    TradeTable table = loadedTable();
+    writeWorkFile(QStringLiteral("Goods.ini.txt"), goodsFileText(changedGoods("1", "1"), 615, "BINI"));
+
+    ReadfromINIs(table, '.');
+
+    EXPECT_EQ(boxes.messages(),
+              (std::vector<std::string>{PleaseWait, "Goods.Ini is Compressed.  Please decompress and try again.",
+                                        Complete}));
+    EXPECT_EQ(table.Commodities.items()[Gold], "Gold (425)");
+}
+
+TEST(ImportCommand, FailedImportLeavesTheTradeTableUnchanged)
+{
+    const struct {
+        const char* what;
+        std::string goodsFile;
+        std::string marketBody;
+        std::string error;
+    } cases[] = {
+        {"goods file one line short", goodsFileText(changedGoods("1", "1"), 614), "", "List index out of bounds (614)"},
+        {"base price not an integer", goodsFileText(changedGoods("1.5", "1")), "", "'1.5' is not a valid integer value"},
+        {"sells field not an integer", goodsFileText(changedGoods("1", "1")),
+         "MarketGood = commodity_gold, 0, -1, Y, 500, 0, 2", "' Y' is not a valid integer value"},
+        {"price out of range", "", "MarketGood = commodity_gold, 0, -1, 1, 500, 0, 1e8", "Range check error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedDialogs boxes;
+        QFile::remove(QStringLiteral("Goods.ini.txt"));
+        QFile::remove(QStringLiteral("market_commodities.ini.txt"));
+        if (!c.goodsFile.empty())
+            writeWorkFile(QStringLiteral("Goods.ini.txt"), c.goodsFile);
+        if (!c.marketBody.empty())
+            writeMarket(c.marketBody);
+        TradeTable table = loadedTable();
+        table.CommodPrices.add("from an earlier import");
+        const TradeTable before = table;
+
+        try {
+            ReadfromINIs(table, '.');
+            ADD_FAILURE() << "no error";
+        } catch (const PlatformError& error) {
+            EXPECT_EQ(std::string(error.what()), c.error);
+        }
+
+        expectSameTradeData(before, table);
+        EXPECT_EQ(boxes.messages(), std::vector<std::string>{PleaseWait});
+    }
+}
+
+} // namespace
