@@ -1,0 +1,109 @@
+// Times the route search over every start and every destination on the
+// built-in data and prints one name=value figure per line: the bare search
+// without widgets, the same search through the main window's Compute
+// button, and one best-deal pass over its full results list.
+#include "core/MasterData.h"
+#include "platform/Dialogs.h"
+#include "platform/ModeButton.h"
+#include "platform/NumericEntry.h"
+#include "routes/MainWindow.h"
+#include "routes/RouteSearch.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int Runs = 21;
+
+// Median wall time of Runs calls of work, in milliseconds.
+double medianMs(const std::function<void()>& work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < Runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::nth_element(times.begin(), times.begin() + Runs / 2, times.end());
+    return times[Runs / 2];
+}
+
+StringList everyLocation()
+{
+    StringList list;
+    for (int l = 0; l < LocationCount; ++l)
+        list.add(std::to_string(l));
+    return list;
+}
+
+// The bare search: the kernel, the reputation gate and each row's figures,
+// kept in a reserved vector in place of the results list.
+std::size_t kernelSearch(const TradeTable& table, const StringList& all, const std::string& longReps,
+                         std::vector<RunFigures>& rows)
+{
+    rows.clear();
+    forEachCheaperRun(
+        table, all, all,
+        [&](int s, int d, int c) {
+            if (!admittedByReputation(longReps, s) || !admittedByReputation(longReps, d))
+                return;
+            rows.push_back(runFigures(table.PriceTable[static_cast<std::size_t>(s)][static_cast<std::size_t>(c)],
+                                      table.PriceTable[static_cast<std::size_t>(d)][static_cast<std::size_t>(c)]));
+        },
+        [] {});
+    return rows.size();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    TradeTable table;
+    readMasterData(table);
+    const StringList all = everyLocation();
+    const std::string longReps(LocationCount, '1');
+
+    std::vector<RunFigures> rows;
+    rows.reserve(LocationCount * LocationCount * CommodityCount);
+    std::size_t rowCount = 0;
+    const double kernelMs = medianMs([&] { rowCount = kernelSearch(table, all, longReps, rows); });
+
+    std::printf("kernel_ms=%.3f\n", kernelMs);
+    std::printf("rows=%zu\n", rowCount);
+
+    // The window reads and writes its files in the working directory.
+    QTemporaryDir workDir;
+    QDir::setCurrent(workDir.path());
+    ScriptedDialogs dialogs;  // the long-search warning closes at once
+    TradeTable windowTable;
+    TfMain window(windowTable);
+    window.show();
+    window.StartAnywhere->setOn(true);
+    window.DestAnywhere->setOn(true);
+    window.Cargo->setValue(100);
+
+    const double searchMs = medianMs([&] { window.JvButton1->click(); });
+    bool highMoney = false;
+    const double bestDealMs = medianMs([&] {
+        highMoney = !highMoney;
+        window.Money->setValue(highMoney ? 20000 : 10000);
+    });
+
+    std::printf("search_ms=%.3f\n", searchMs);
+    std::printf("bestdeal_ms=%.3f\n", bestDealMs);
+    std::printf("ratio_search_to_kernel=%.2f\n", searchMs / kernelMs);
+    return 0;
+}

@@ -1,0 +1,39 @@
+#include "tests/routes/ProgramFixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+Program::Program(QStringList arguments)
+{
+    main = std::make_unique<TfMain>(table, std::move(arguments));
+    about = std::make_unique<TfAbout>();
+    miscInfo = std::make_unique<TfMiscInfo>();
+    comInfo = std::make_unique<TfComInfo>();
+    locInfo = std::make_unique<TfLocInfo>();
+    editValue = std::make_unique<TfEditValue>();
+    repInfo = std::make_unique<TfRepInfo>(table, main->formStorage());
+}
+
+Program::~Program()
+{
+    repInfo.reset();
+    editValue.reset();
+    locInfo.reset();
+    comInfo.reset();
+    miscInfo.reset();
+    about.reset();
+    main.reset();
+}
+
+void Program::show()
+{
+    main->show();
+    QApplication::processEvents();
+}
+
+bool Program::close()
+{
+    const bool closed = main->close();
+    QApplication::processEvents();
+    return closed;
+}

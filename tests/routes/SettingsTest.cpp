@@ -1,0 +1,125 @@
+// The main window's settings in ORV.Ini: what a close writes and what the
+// next start restores, in order.
+#include "platform/Chooser.h"
+#include "platform/IniFile.h"
+#include "platform/ModeButton.h"
+#include "platform/NumericEntry.h"
+#include "platform/StatusBar.h"
+#include "tests/routes/ProgramFixture.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string setting(const std::string& key)
+{
+    return IniFile(settingsFilePath(), settingsFileDisplayName()).readString("Settings", key, "<missing>");
+}
+
+} // namespace
+
+TEST(Settings, CloseWritesEveryKey)
+{
+    {
+        Program program;
+        program.show();
+        program.main->Money->setValue(5000);
+        program.main->Cargo->setValue(50);
+        program.main->StartSystem->click();
+        program.main->JvComboBox2->setItemIndex(7);
+        ASSERT_TRUE(program.close());
+    }
+    const std::pair<std::string, std::string> expected[] = {
+        {"FormVersion", "0"},           {"Money_Value", "5000"},           {"Cargo_Value", "50"},
+        {"StartSingle_Checked", "False"}, {"StartSystem_Checked", "True"}, {"StartTerritory_Checked", "False"},
+        {"StartAnywhere_Checked", "False"}, {"DestSingle_Checked", "True"}, {"DestAnywhere_Checked", "False"},
+        {"JvComboBox1_ItemIndex", "-1"}, {"JvComboBox2_ItemIndex", "7"},   {"Reputations", ""},
+        {"LongReps", ""}};
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(setting(key), value) << key;
+    for (const char* key : {"Flags", "ShowCmd", "PixelsPerInch", "MinMaxPos", "NormPos", "Visible"})
+        EXPECT_NE(setting(key), "<missing>") << key;
+}
+
+TEST(Settings, NextStartRestoresWhatTheCloseWrote)
+{
+    QRect geometry;
+    {
+        Program program;
+        program.show();
+        program.main->setGeometry(40, 50, 700, 400);
+        geometry = program.main->geometry();
+        program.main->Money->setValue(1234);
+        program.main->Cargo->setValue(25);
+        program.main->DestAnywhere->click();
+        program.main->JvComboBox1->setItemIndex(124);
+        ASSERT_TRUE(program.close());
+    }
+    Program program;
+    program.show();
+    TfMain& main = *program.main;
+    EXPECT_EQ(main.geometry(), geometry);
+    EXPECT_EQ(main.BestDeal->width(), 700 - 311);
+    EXPECT_EQ(main.Money->value(), 1234);
+    EXPECT_EQ(main.Cargo->value(), 25);
+    EXPECT_TRUE(main.StartSingle->isOn());
+    EXPECT_TRUE(main.DestAnywhere->isOn());
+    EXPECT_FALSE(main.DestSingle->isOn());
+    EXPECT_EQ(main.JvComboBox1->itemIndex(), 124);
+    EXPECT_EQ(main.JvComboBox1->text(), "Planet Manhattan");
+    EXPECT_EQ(main.JvComboBox2->entryCount(), 0);
+}
+
+TEST(Settings, StoredSystemModeRunsItsHandlerBeforeThePositionIsRestored)
+{
+    writeBytes("ORV.Ini", "[Settings]\r\nStartSingle_Checked=False\r\nStartSystem_Checked=True\r\n"
+                          "JvComboBox1_ItemIndex=3\r\n");
+    Program program;
+    program.show();
+    TfMain& main = *program.main;
+    EXPECT_TRUE(main.StartSystem->isOn());
+    EXPECT_FALSE(main.StartSingle->isOn());
+    ASSERT_EQ(main.JvComboBox1->entryCount(), 43);
+    EXPECT_EQ(main.JvComboBox1->itemIndex(), 3);
+    EXPECT_EQ(main.JvComboBox1->text(), program.table.ShortSystems[3]);
+    EXPECT_EQ(main.ProStatusBar1->text(1), "0 Possible Trades");
+}
+
+TEST(Settings, StoredMoneyAndCargoLeaveTheBestDealEmpty)
+{
+    writeBytes("ORV.Ini", "[Settings]\r\nMoney_Value=5000\r\nCargo_Value=50\r\n");
+    Program program;
+    program.show();
+    EXPECT_EQ(program.main->Money->text(), "5000");
+    EXPECT_EQ(program.main->Cargo->text(), "50");
+    EXPECT_TRUE(program.main->BestDeal->text().isEmpty());
+}
+
+TEST(Settings, ValuesThatCannotBeAppliedAreSkippedSilently)
+{
+    writeBytes("ORV.Ini", "[Settings]\r\nMoney_Value=lots\r\nCargo_Value=2000000000\r\n"
+                          "JvComboBox1_ItemIndex=999\r\nJvComboBox2_ItemIndex=5\r\n[Other]\r\nKeep=me\r\n");
+    {
+        Program program;
+        program.show();
+        EXPECT_TRUE(program.dialogs.shown().empty());
+        EXPECT_EQ(program.main->Money->value(), 0);
+        EXPECT_EQ(program.main->Cargo->value(), 999999999);
+        EXPECT_EQ(program.main->JvComboBox1->itemIndex(), -1);
+        EXPECT_EQ(program.main->JvComboBox2->itemIndex(), 5);
+        ASSERT_TRUE(program.close());
+    }
+    EXPECT_EQ(IniFile(settingsFilePath(), settingsFileDisplayName()).readString("Other", "Keep", ""), "me");
+}
+
+TEST(Settings, AnUnwritableSettingsFileIsReportedAndTheCloseGoesOn)
+{
+    QDir().mkdir("ORV.Ini");
+    Program program;
+    program.show();
+    EXPECT_TRUE(program.close());
+    EXPECT_EQ(program.dialogs.errors(), std::vector<std::string>{"Unable to write to .\\ORV.Ini"});
+}
