@@ -9,6 +9,9 @@ int32_t checkedAdd(int32_t a, int32_t b);
 int32_t checkedSub(int32_t a, int32_t b);
 int32_t checkedMul(int32_t a, int32_t b);
 int64_t checkedMul64(int64_t a, int64_t b);
+// a / b truncated toward zero; DivByZeroError when b is 0, IntOverflowError
+// for the lowest value divided by -1.
+int32_t checkedDiv(int32_t a, int32_t b);
 
 // Throws RangeError unless low <= value <= high.
 void checkRange(long long value, long long low, long long high);

@@ -37,6 +37,12 @@ public:
     IntOverflowError();
 };
 
+// "Division by zero"
+class DivByZeroError : public PlatformError {
+public:
+    DivByZeroError();
+};
+
 // "Invalid floating point operation"
 class InvalidFloatOpError : public PlatformError {
 public:

@@ -3,6 +3,7 @@
 // requests from the window system) is held back until the work is over, so
 // the work always reads one consistent set of inputs.
 #include <QElapsedTimer>
+#include <functional>
 
 // Handles pending paint and other non-input events once.
 void yieldToEventLoop();
@@ -10,8 +11,13 @@ void yieldToEventLoop();
 // True while a BusyScope is alive anywhere.
 bool applicationBusy();
 
-// Marks long work; windows defer a close asked for meanwhile (see
-// deferCloseWhileBusy).
+// Runs action at once when no BusyScope is alive; else queues it to run once,
+// in the order queued, when the outermost BusyScope ends (a close asked for
+// during a search waits for the search). Errors of a queued action go to the
+// error box.
+void runWhenIdle(std::function<void()> action);
+
+// Marks long work; see runWhenIdle.
 class BusyScope {
 public:
     BusyScope();
@@ -30,6 +36,8 @@ public:
     void now();
 
 private:
+    static constexpr unsigned CallsPerClockRead = 32;
     QElapsedTimer timer_;
     int intervalMs_;
+    unsigned calls_ = 0;
 };

@@ -26,14 +26,19 @@ public:
     const QString& path() const { return path_; }
 
 private:
-    struct Entry { std::string key, value; };
+    // A "key=value" line, or (keyed false) a line that is no key, kept as
+    // it stands in value.
+    struct Entry {
+        std::string key, value;
+        bool keyed = true;
+    };
     struct Section { std::string name; std::vector<Entry> entries; };
     Section* findSection(const std::string& name);
     const Section* findSection(const std::string& name) const;
 
     QString path_;
     std::string displayName_;
-    std::vector<std::string> leading_; // lines before the first section
+    std::vector<std::string> leading_; // non-empty lines before the first section
     std::vector<Section> sections_;
 };
 

@@ -11,7 +11,8 @@ public:
     enum class Duplicates { Accept, Ignore };
 
     // A sorted list places every added entry by compareText (letter case
-    // ignored); with Duplicates::Ignore an entry equal to one present is dropped.
+    // ignored), after the entries equal to it; with Duplicates::Ignore an
+    // entry equal to one present is dropped. An unsorted list keeps everything.
     explicit StringList(bool sorted = false, Duplicates duplicates = Duplicates::Accept);
 
     int count() const { return static_cast<int>(items_.size()); }
@@ -32,13 +33,15 @@ public:
     const std::vector<std::string>& items() const { return items_; }
 
     // Lines of text: CR LF, a lone CR or a lone LF ends a line, a last line
-    // without a line end is read, a NUL byte ends the text. Each line is add()ed.
+    // without a line end is read, a NUL byte ends the text. Replaces the
+    // entries; each line is add()ed.
     void setText(std::string_view bytes);
     // Every line, the last one included, ended by CR LF.
     std::string text() const;
-    // FileError::open when the file cannot be read.
+    // Replaces the entries by the file's lines (setText); FileError::open,
+    // with the full path and the system's reason, when it cannot be read.
     void loadFromFile(const QString& path);
-    // Written through a temporary file renamed over the old one;
+    // text(), written through a temporary file renamed over the old one;
     // FileError::create when that fails.
     void saveToFile(const QString& path) const;
 

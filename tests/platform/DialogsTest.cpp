@@ -1,0 +1,108 @@
+#include "platform/Dialogs.h"
+
+#include <QPushButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+using Kind = ScriptedDialogs::Kind;
+
+TEST(ScriptedDialogs, RecordsEveryBoxAndAnswersInOrder)
+{
+    {
+        ScriptedDialogs boxes;
+        EXPECT_EQ(&dialogs(), &boxes);
+        boxes.answer(true);
+        boxes.answer(false);
+        dialogs().message("This may take some time.  Please wait.");
+        EXPECT_TRUE(dialogs().askYesNo("first?"));
+        EXPECT_FALSE(dialogs().askYesNo("second?"));
+        dialogs().error("Range check error");
+        EXPECT_THROW(dialogs().askYesNo("third?"), std::logic_error);
+        ASSERT_EQ(boxes.shown().size(), 5u);
+        EXPECT_EQ(boxes.shown()[0].kind, Kind::Message);
+        EXPECT_EQ(boxes.shown()[3].kind, Kind::Error);
+        EXPECT_EQ(boxes.messages(), std::vector<std::string>{"This may take some time.  Please wait."});
+        EXPECT_EQ(boxes.questions(), (std::vector<std::string>{"first?", "second?", "third?"}));
+        EXPECT_EQ(boxes.errors(), std::vector<std::string>{"Range check error"});
+        boxes.clear();
+        EXPECT_TRUE(boxes.shown().empty());
+    }
+    EXPECT_EQ(dynamic_cast<ScriptedDialogs*>(&dialogs()), nullptr);
+}
+
+// Acts on the next message box once it runs its own event loop.
+void whenBoxShows(const std::function<void(QMessageBox&)>& act)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(*box);
+        }
+    });
+    poll->start(0);
+}
+
+struct SeenBox {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+SeenBox answerWith(const std::function<void(QMessageBox&)>& answer, const std::function<void()>& show)
+{
+    SeenBox seen;
+    whenBoxShows([&](QMessageBox& box) {
+        seen = {box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
+            box.defaultButton() ? box.standardButton(box.defaultButton()) : QMessageBox::NoButton};
+        answer(box);
+    });
+    show();
+    return seen;
+}
+
+void pressEscape(QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }
+
+TEST(MessageBoxes, QuestionIsAWarningWithYesAndNo)
+{
+    bool answer = true;
+    const SeenBox seen = answerWith(pressEscape, [&] { answer = dialogs().askYesNo("Save L\xFC" "beck?"); });
+    EXPECT_FALSE(answer);
+    EXPECT_EQ(seen.title, "Orvanel");
+    EXPECT_EQ(seen.text, QString::fromUtf8("Save L\u00FCbeck?"));
+    EXPECT_EQ(seen.icon, QMessageBox::Warning);
+    EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(seen.defaultButton, QMessageBox::Yes);
+
+    const auto clickYes = [](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::Yes), Qt::LeftButton); };
+    answerWith(clickYes, [&] { answer = dialogs().askYesNo("Again?"); });
+    EXPECT_TRUE(answer);
+}
+
+TEST(MessageBoxes, MessageAndErrorCarryTheTitleAndAnOkButton)
+{
+    const auto clickOk = [](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton); };
+    const SeenBox message = answerWith(clickOk, [] { dialogs().message("Complete."); });
+    EXPECT_EQ(message.title, "Orvanel");
+    EXPECT_EQ(message.text, "Complete.");
+    EXPECT_EQ(message.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(message.buttons, QMessageBox::Ok);
+
+    const SeenBox error = answerWith(clickOk, [] { dialogs().error("Integer overflow"); });
+    EXPECT_EQ(error.title, "Orvanel");
+    EXPECT_EQ(error.text, "Integer overflow");
+    EXPECT_EQ(error.icon, QMessageBox::Critical);
+    EXPECT_EQ(error.buttons, QMessageBox::Ok);
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+#include "platform/Errors.h"
+#include "platform/IniFile.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+IniFile settingsFrom(const std::string& bytes)
+{
+    writeBytes("ORV.Ini", bytes);
+    return IniFile("ORV.Ini", settingsFileDisplayName());
+}
+
+TEST(IniFile, ReadsKeysOfSectionsWithoutRegardToLetterCase)
+{
+    const IniFile ini = settingsFrom("; note\r\n[Settings]\r\nMoney_Value=5000\n  Cargo_Value = 50 \r"
+                                     "LongReps=a=b\r\nEmpty=\r\n[ Reputation ]\r\nNormPos=1,2,3,4\r\n"
+                                     "Money_Value=other\r\n");
+    EXPECT_EQ(ini.read("settings", "MONEY_VALUE"), "5000");
+    // Blanks around the key go, the value is kept as it stands after the first "=".
+    EXPECT_EQ(ini.read("Settings", "Cargo_Value"), " 50 ");
+    EXPECT_EQ(ini.read("Settings", "LongReps"), "a=b");
+    EXPECT_EQ(ini.read("Settings", "Empty"), "");
+    EXPECT_EQ(ini.read("Reputation", "normpos"), "1,2,3,4");
+    EXPECT_EQ(ini.read("Reputation", "Money_Value"), "other");
+    EXPECT_EQ(ini.read("Settings", "NormPos"), std::nullopt);
+    EXPECT_EQ(ini.read("Nowhere", "Money_Value"), std::nullopt);
+    EXPECT_EQ(ini.readString("Settings", "Missing", "fallback"), "fallback");
+    EXPECT_TRUE(ini.hasSection("REPUTATION"));
+    EXPECT_FALSE(ini.hasSection("Edit"));
+}
+
+TEST(IniFile, WriteReplacesInPlaceAppendsAndKeepsWhatItDoesNotKnow)
+{
+    IniFile ini = settingsFrom("; kept comment\n[Other]\nunknown line\nx=1\n[Settings]\nMoney_Value=1\nFlags=0\n");
+    ini.write("SETTINGS", "money_value", "5000");
+    ini.write("Settings", "Reputations", "\xFC" "10");
+    ini.write("Location", "Visible", "0");
+    ini.save();
+    EXPECT_EQ(readBytes("ORV.Ini"), "; kept comment\r\n"
+                                    "\r\n[Other]\r\nunknown line\r\nx=1\r\n"
+                                    "\r\n[Settings]\r\nMoney_Value=5000\r\nFlags=0\r\nReputations=\xFC" "10\r\n"
+                                    "\r\n[Location]\r\nVisible=0\r\n");
+
+    const IniFile reread("ORV.Ini", settingsFileDisplayName());
+    EXPECT_EQ(reread.read("Settings", "Reputations"), "\xFC" "10");
+    EXPECT_EQ(reread.read("Other", "x"), "1");
+}
+
+TEST(IniFile, EraseSectionRemovesItsKeys)
+{
+    IniFile ini = settingsFrom("[Edit]\nFlags=0\n[Settings]\nFlags=1\n");
+    ini.eraseSection("edit");
+    EXPECT_FALSE(ini.hasSection("Edit"));
+    EXPECT_EQ(ini.read("Settings", "Flags"), "1");
+}
+
+TEST(IniFile, MissingDirectoryOrBinaryFileReadsWithoutFault)
+{
+    EXPECT_FALSE(IniFile("absent.ini", "absent.ini").hasSection("Settings"));
+    ASSERT_TRUE(QDir().mkdir("folder.ini"));
+    EXPECT_FALSE(IniFile("folder.ini", "folder.ini").hasSection("Settings"));
+
+    std::string binary = "[Settings]\r\nKey=";
+    for (int i = 0; i < 4096; ++i)
+        binary += static_cast<char>(i * 31 % 256);
+    const IniFile ini = settingsFrom(binary);
+    EXPECT_TRUE(ini.hasSection("Settings"));
+    EXPECT_TRUE(ini.read("Settings", "Key").has_value());
+}
+
+TEST(IniFile, FailedSaveNamesTheSettingsFile)
+{
+    ASSERT_TRUE(QDir().mkdir("taken"));
+    IniFile intoDirectory("taken", settingsFileDisplayName());
+    intoDirectory.write("Settings", "Flags", "0");
+    try {
+        intoDirectory.save();
+        ADD_FAILURE() << "saved over a directory";
+    } catch (const IniWriteError& e) {
+        EXPECT_STREQ(e.what(), "Unable to write to .\\ORV.Ini");
+    }
+
+    writeBytes("plain", "keep");
+    IniFile underFile("plain/ORV.Ini", settingsFileDisplayName());
+    underFile.write("Settings", "Flags", "0");
+    EXPECT_THROW(underFile.save(), IniWriteError);
+    EXPECT_EQ(readBytes("plain"), "keep");
+}
+
+TEST(IniFile, SettingsFileLivesInTheCurrentWorkingDirectory)
+{
+    EXPECT_EQ(settingsFilePath(), QDir::current().absoluteFilePath("ORV.Ini"));
+    QTemporaryDir other;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(other.path()));
+    EXPECT_EQ(settingsFilePath(), QDir(other.path()).absoluteFilePath("ORV.Ini"));
+    QDir::setCurrent(previous);
+    EXPECT_STREQ(settingsFileDisplayName(), ".\\ORV.Ini");
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+#include "platform/StringUtils.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(StringUtils, LeftAndRightClampTheirCount)
+{
+    const long long huge = std::numeric_limits<long long>::max();
+    const long long tiny = std::numeric_limits<long long>::min();
+    EXPECT_EQ(Left("abcdef", 2), "ab");
+    EXPECT_EQ(Left("abc", 3), "abc");
+    EXPECT_EQ(Left("abc", huge), "abc");
+    EXPECT_EQ(Left("abc", 0), "");
+    EXPECT_EQ(Left("abc", tiny), "");
+    EXPECT_EQ(Right("abcdef", 2), "ef");
+    EXPECT_EQ(Right("abc", huge), "abc");
+    EXPECT_EQ(Right("abc", -1), "");
+    EXPECT_EQ(Right("", 5), "");
+    // Dropping the first K characters the way the goods reader does.
+    const std::string line = "nickname = commodity_gold";
+    EXPECT_EQ(Right(line, static_cast<long long>(line.size()) - 21), "gold");
+    EXPECT_EQ(Right("short", 5 - 21), "");
+}
+
+TEST(StringUtils, ReplaceCharReplacesEveryOccurrence)
+{
+    std::string name = "high_temp__alloys_";
+    ReplaceChar(name, '_', ' ');
+    EXPECT_EQ(name, "high temp  alloys ");
+}
+
+TEST(StringUtils, ProperCaseStartsWordsAfterCodesBelow48)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"h fuel", "H Fuel"},
+        {"MOX FUEL", "Mox Fuel"},
+        {"high temp alloys", "High Temp Alloys"},
+        {"Alien Artifacts", "Alien Artifacts"},
+        {"o'neil x-ray 2nd", "O'Neil X-Ray 2nd"},
+        {"a.b/c(d!e", "A.B/C(D!E"},
+        {"under_score 9lives", "Under_score 9lives"},
+        {"l\xFC" "BECK \xE9TOILE", "L\xFC" "beck \xE9toile"},
+        {"\xC9" "A", "\xC9" "a"},
+        {"x\ty", "X\tY"},
+        {"", ""},
+    };
+    for (const auto& [before, after] : cases) {
+        std::string text = before;
+        ProperCase(text);
+        EXPECT_EQ(text, after) << before;
+    }
+}
+
+TEST(StringUtils, CaseConversionTouchesOnlyAsciiLetters)
+{
+    EXPECT_EQ(lowerAscii("MarketGood_\xC4\xDC@[Z"), "marketgood_\xC4\xDC@[z");
+    EXPECT_EQ(upperAscii("base_\xE4\xFC`{a"), "BASE_\xE4\xFC`{A");
+}
+
+} // namespace
