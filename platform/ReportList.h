@@ -17,7 +17,7 @@
 // - Ctrl+C copies the title line (each title followed by a tab), then the
 //   selected row or every row, cells joined by tabs, lines ended by CR LF;
 // - at most one selected row, which stays highlighted without focus;
-// - changed fires when a row changes, such as its selection.
+// - changed fires when the selection changes, and after clear().
 #include <QTableView>
 #include <cstdint>
 #include <memory>
@@ -30,6 +30,8 @@ class ReportModel;
 class ReportList : public QTableView {
     Q_OBJECT
 public:
+    // Stretch columns share the width the fixed ones leave; width is for
+    // fixed columns.
     struct Column { std::string title; int width; bool stretch; };
 
     explicit ReportList(QWidget* parent = nullptr);
@@ -38,6 +40,7 @@ public:
     void setColumns(const std::vector<Column>& columns);
     int columnCount() const;
 
+    // Every row, those an open batch still holds back from the view included.
     int rowCount() const;
     // Appends an empty row and returns its position.
     int appendRow();
@@ -67,7 +70,8 @@ public:
     void clickColumnTitle(int column);
 
     int selectedRow() const; // -1 for none
-    // Selects one row (or none with -1) without scrolling to it.
+    // Selects one row (or none with -1) without scrolling to it. The row must
+    // be shown already: rows an open batch holds back cannot be selected.
     void selectRow(int row);
 
     std::string clipboardText() const;

@@ -1,0 +1,146 @@
+#pragma once
+// The rows of a ReportList as a table model. Rows are compact: each is a
+// fixed run of 16-byte cells, one per column, holding a number (with an
+// optional pooled suffix), a pooled text id, or nothing. Texts are formatted
+// only when read.
+//
+// Rows live in append order in one flat cell array; the shown order is a
+// permutation over it, so sorting moves 4-byte row numbers, not cells.
+//
+// While an update batch is open, appended rows are held back from views:
+// rowCount() reports only the rows views have been told about, and the new
+// rows are announced in one go when the outermost batch ends.
+#include <QAbstractTableModel>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class ReportModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ReportModel(QObject* parent = nullptr);
+
+    // Replaces the columns; the list is emptied.
+    void setColumns(const std::vector<std::string>& titles);
+    int columns() const { return static_cast<int>(titles_.size()); }
+    const std::string& title(int column) const;
+
+    // All rows, those still held back by a batch included.
+    int rows() const { return static_cast<int>(order_.size()); }
+    int appendRow();
+    void clear();
+
+    int32_t internText(std::string_view text);
+    void setCellText(int row, int column, int32_t textId);
+    void setCell(int row, int column, std::string_view text);
+    void setCellNumber(int row, int column, int64_t value, int32_t suffixId);
+    void clearCell(int row, int column);
+    std::string cellText(int row, int column) const;
+    int32_t cellInteger(int row, int column) const;
+    bool cellIsNumber(int row, int column) const;
+    void columnChanged(int column);
+
+    void beginUpdate();
+    void endUpdate();
+    bool updating() const { return batchDepth_ > 0; }
+
+    void setSortByCaption(bool on);
+    bool sortByCaption() const { return sortByCaption_; }
+    // Stable sort by one column; lasts until the caption order comes back.
+    void sortByColumn(int column, Qt::SortOrder order);
+    // The column of the last column sort, or -1 while in caption order.
+    int sortedColumn() const { return sortedColumn_; }
+    Qt::SortOrder sortedOrder() const { return sortedOrder_; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+Q_SIGNALS:
+    // The rows went back from a column order to caption order.
+    void columnOrderEnded();
+
+private:
+    enum class Kind : uint8_t { Empty, Number, Text };
+    struct Cell {
+        int64_t number = 0;
+        int32_t text = -1; // the text of a Text cell, the suffix of a Number cell
+        Kind kind = Kind::Empty;
+    };
+    static_assert(sizeof(Cell) <= 16);
+
+    // A persistent index the view held when a batch first reordered rows,
+    // with the row it stood on, so it can follow that row when the batch ends.
+    struct HeldIndex {
+        int position;
+        int32_t storageRow;
+    };
+
+    // The checks of the fill path are inline; a failed check throws
+    // ListIndexError out of line.
+    [[noreturn]] [[gnu::noinline]] static void throwIndexError(long long index);
+    std::size_t cellIndex(int row, int column) const
+    {
+        if (static_cast<std::size_t>(row) >= order_.size()) [[unlikely]]
+            throwIndexError(row);
+        if (static_cast<std::size_t>(column) >= titles_.size()) [[unlikely]]
+            throwIndexError(column);
+        return static_cast<std::size_t>(order_[static_cast<std::size_t>(row)]) * titles_.size()
+             + static_cast<std::size_t>(column);
+    }
+    void checkTextId(int32_t textId) const
+    {
+        if (static_cast<std::size_t>(textId) >= collationKeys_.size()) [[unlikely]]
+            throwIndexError(textId);
+    }
+    void checkColumn(int column) const;
+    // Tells views of a written cell and keeps the caption order.
+    void cellWritten(int row, int column)
+    {
+        if (row < announced_ || column == 0)
+            noteWrite(row, column);
+    }
+    void noteWrite(int row, int column);
+    std::string format(const Cell& cell) const;
+    void forgetRows();
+
+    int compareInterned(int32_t a, int32_t b) const;
+    // Caption order, ties broken by append order.
+    bool captionBefore(int32_t storageA, int32_t storageB) const;
+    void restoreCaptionOrder();
+    static constexpr int kInsertionLimit = 16;
+
+    // Every reordering of rows goes through here, so views and persistent
+    // indexes follow the rows it moves.
+    template <class Reorder>
+    void reorderRows(Reorder&& reorder);
+    std::vector<int32_t> positionsOfStorageRows() const;
+
+    std::vector<std::string> titles_;
+    std::vector<QString> shownTitles_;
+
+    std::vector<Cell> cells_;     // storage row r holds cells_[r * columns() ...]
+    std::vector<int32_t> order_;  // shown position -> storage row
+
+    std::deque<std::string> pool_; // deque: the lookup keys view into its strings
+    std::unordered_map<std::string_view, int32_t> poolIndex_;
+    std::vector<std::string> collationKeys_; // per text id, for cheap caption compares
+
+    int announced_ = 0;           // rows the views have been told about
+    int batchDepth_ = 0;
+    bool announcedRowsChanged_ = false;
+    bool reorderedInBatch_ = false;
+    std::vector<HeldIndex> heldIndexes_;
+
+    bool sortByCaption_ = false;
+    int captionOrderedRows_ = 0;  // leading rows known to stand in caption order
+    int sortedColumn_ = -1;
+    Qt::SortOrder sortedOrder_ = Qt::AscendingOrder;
+};
