@@ -12,12 +12,18 @@
 #include "windows/RepInfoWindow.h"
 
 #include <QApplication>
+#include <QFont>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanel"));
     QApplication::setApplicationVersion(QStringLiteral(ORVANEL_VERSION));
+    // The windows are laid out in fixed places for a small, narrow font.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setPointSize(8);
+    QApplication::setFont(font);
 
     TradeTable table;
     TfMain mainWindow(table, QApplication::arguments());

@@ -55,7 +55,7 @@ PacedYield::PacedYield(int intervalMs) : intervalMs_(intervalMs)
 bool PacedYield::poll()
 {
     // Reading the clock costs more than a step of the work it paces.
-    if (++calls_ % CallsPerClockRead != 0)
+    if (calls_++ % CallsPerClockRead != 0)
         return false;
     if (timer_.elapsed() < intervalMs_)
         return false;

@@ -17,6 +17,7 @@ public:
     void addProperty(std::string name, std::function<std::string()> read,
                      std::function<void(const std::string&)> apply);
     void addStoredValue(std::string name);
+    // A name never added is a programming error (std::logic_error).
     const std::string& storedValue(const std::string& name) const;
     void setStoredValue(const std::string& name, std::string value);
 

@@ -4,10 +4,10 @@
 // window's status panel 0. Empty while the pointer is over none of the
 // program's windows. Hints never pop up as tips.
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
-
-class QWidget;
 
 void setHint(QWidget* widget, const QString& hint);
 QString hintOf(const QWidget* widget); // own hint only
@@ -26,4 +26,5 @@ protected:
 
 private:
     std::function<void(const QString&)> sink_;
+    QPointer<QWidget> under_; // the innermost widget under the pointer
 };

@@ -20,14 +20,20 @@ Q_SIGNALS:
 
 protected:
     void nextCheckState() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::vector<ModeButton*>* group_ = nullptr;
 };
 
-// Owns the group list that its buttons share.
+// Owns the group list that its buttons share; it must outlive its buttons'
+// use of it and stay where it is (the buttons hold its address).
 class ModeButtonGroup {
 public:
+    ModeButtonGroup() = default;
+    ModeButtonGroup(const ModeButtonGroup&) = delete;
+    ModeButtonGroup& operator=(const ModeButtonGroup&) = delete;
+
     void add(ModeButton* button);
     const std::vector<ModeButton*>& buttons() const { return buttons_; }
 

@@ -2,13 +2,22 @@
 // A window's position, size and show state under the keys "FormVersion",
 // "Flags", "ShowCmd", "PixelsPerInch", "MinMaxPos", "NormPos" and "Visible"
 // of one settings section.
+//
+// "ShowCmd" is 1 for a normal, 2 for a minimized and 3 for a maximized
+// window; "NormPos" is the window's normal (not maximized) geometry as left,
+// top, right and bottom, right and bottom lying just past the window;
+// "Flags" is 0 and "MinMaxPos" is "-1,-1,-1,-1", neither read back; "Visible"
+// is "1" when written while the window is being destroyed, else "0".
 #include <string>
 
 class IniFile;
 class QWidget;
 
-// Writes the placement keys of window into section (in memory).
+// Writes the placement keys of window into section (in memory), in the
+// order listed above.
 void writePlacement(IniFile& ini, const std::string& section, const QWidget& window, bool destroying);
 // Applies a stored placement when one stored at the screen's current pixel
-// density exists; returns whether it did.
+// density exists; returns whether it did. Malformed values count as none.
 bool restorePlacement(const IniFile& ini, const std::string& section, QWidget& window);
+// Centres window on its screen's available area, keeping its size.
+void centerOnScreen(QWidget& window);

@@ -37,6 +37,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 TfMain* fMain = nullptr;
 
 namespace {
@@ -112,9 +114,6 @@ void TfMain::buildLayout()
 {
     setWindowTitle(QStringLiteral("Orvanel"));
     setHint(this, QStringLiteral("Orvanel - by Ashwick"));
-    QFont small = font();
-    small.setPointSize(8);
-    setFont(small);
     resize(MinimumWidth, MinimumHeight);
     setMinimumSize(MinimumWidth, MinimumHeight);
 
@@ -509,14 +508,15 @@ void TfMain::FindBestDeal()
     const int32_t money = Money->value();
     const int32_t cargo = Cargo->value();
     if (money < 1 || cargo < 1) {
+        UpdateBatch batch(list);
         for (int row = 0; row < rows; ++row)
             list.clearCell(row, TotalColumn);
-        list.columnChanged(TotalColumn);
         return;
     }
 
     BusyScope busy;
     PacedYield pace;
+    std::optional<UpdateBatch> batch(list);
     const BestDealChoice best = chooseBestDeal(
         rows, money, cargo,
         [&list](int row) {
@@ -526,7 +526,7 @@ void TfMain::FindBestDeal()
             list.setCellNumber(row, TotalColumn, total);
             pace.poll();
         });
-    list.columnChanged(TotalColumn);
+    batch.reset();
     BestDeal->setText(toQt(bestDealText(list.cellText(best.row, CommodityColumn), best.units, best.total)));
     list.selectRow(best.row);
 }

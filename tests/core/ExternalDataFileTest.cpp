@@ -1,12 +1,11 @@
 #include "core/ExternalDataFile.h"
 #include "core/MasterData.h"
 #include "platform/Errors.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -54,28 +53,6 @@ TEST(ExternalDataFile, WriteStoresTheLinesWithCrLf)
     writeExternalDataFile(table);
     EXPECT_EQ(readBytes("ORV.Dat"), "shorter\r\n");
 }
-
-// Limits the size of files this process may write, for the life of the object.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limited = previous_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int);
-};
 
 TEST(ExternalDataFile, FailedWriteLeavesTheOldFileWhole)
 {

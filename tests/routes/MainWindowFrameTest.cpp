@@ -42,8 +42,9 @@ TEST(MainWindowFrame, ControlsStayInsideTheSmallestWindow)
     const QRect client = program.main->Panel1->rect();
     for (QWidget* child : program.main->Panel1->findChildren<QWidget*>()) {
         const QRect place(child->mapTo(program.main->Panel1, QPoint(0, 0)), child->size());
-        if (child->isVisibleTo(program.main->Panel1))
+        if (child->isVisibleTo(program.main->Panel1)) {
             EXPECT_TRUE(client.contains(place)) << child->metaObject()->className();
+        }
     }
 }
 

@@ -324,8 +324,9 @@ TEST_F(RouteSearchWindow, SwapExchangesModesAndEntriesAndSearchesAgain)
             EXPECT_EQ(main.JvComboBox2->text(), startText);
             EXPECT_EQ(program.dialogs.messages().size(), startMode == 3 && destMode == 3 ? 1u : 0u);
             const int rowsAfterOneSwap = main.JvListView1->rowCount();
-            if (startMode != 3 || destMode != 3)
+            if (startMode != 3 || destMode != 3) {
                 EXPECT_GT(rowsAfterOneSwap, 0);
+            }
 
             QTest::mouseClick(main.JvButton2, Qt::LeftButton);
             EXPECT_EQ(modeOn(startButtons), startMode);

@@ -1,0 +1,74 @@
+#include "platform/HintRouter.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+constexpr const char* hintProperty = "orvanelHint";
+}
+
+void setHint(QWidget* widget, const QString& hint)
+{
+    widget->setProperty(hintProperty, hint);
+}
+
+QString hintOf(const QWidget* widget)
+{
+    return widget->property(hintProperty).toString();
+}
+
+QString effectiveHint(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        const QString hint = hintOf(w);
+        if (!hint.isEmpty())
+            return hint;
+    }
+    return {};
+}
+
+HintRouter::HintRouter(std::function<void(const QString&)> sink, QObject* parent)
+    : QObject(parent)
+    , sink_(std::move(sink))
+{
+    qApp->installEventFilter(this);
+}
+
+HintRouter::~HintRouter()
+{
+    qApp->removeEventFilter(this);
+}
+
+// Qt sends Leave to every widget the pointer left, innermost first, and then
+// Enter to every widget it entered, outermost first; moving from a child onto
+// its parent sends only the child's Leave. So the pointer is over the
+// innermost widget entered last, or, after a Leave, over the parent of the
+// widget it left (nothing, when that was a window).
+bool HintRouter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::Enter:
+        // An Enter of a widget that holds the one under the pointer adds nothing.
+        if (!under_ || !widget->isAncestorOf(under_))
+            under_ = widget;
+        sink_(effectiveHint(under_));
+        break;
+    case QEvent::Leave:
+        if (under_ && (under_ == widget || widget->isAncestorOf(under_))) {
+            under_ = widget->isWindow() ? nullptr : widget->parentWidget();
+            sink_(under_ ? effectiveHint(under_) : QString());
+        }
+        break;
+    case QEvent::ToolTip:
+        // Hints go to the status bar; they never pop up.
+        return !effectiveHint(widget).isEmpty();
+    default:
+        break;
+    }
+    return false;
+}

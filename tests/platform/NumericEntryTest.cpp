@@ -1,0 +1,141 @@
+#include "platform/NumericEntry.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int maximum = 999999999;
+
+class NumericEntryTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        entry.resize(85, 21);
+        entry.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&entry));
+        entry.setFocus();
+        spy = std::make_unique<QSignalSpy>(&entry, &NumericEntry::changed);
+    }
+
+    // Replaces the whole text the way a user does: select all, then type.
+    void type(const char* keys)
+    {
+        entry.selectAll();
+        if (*keys)
+            QTest::keyClicks(&entry, keys);
+        else
+            QTest::keyClick(&entry, Qt::Key_Delete);
+    }
+
+    void clickArrow(QStyle::SubControl arrow)
+    {
+        QStyleOptionSpinBox option;
+        option.initFrom(&entry);
+        option.subControls = QStyle::SC_All;
+        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        const QRect rect = entry.style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, &entry);
+        QTest::mouseClick(&entry, Qt::LeftButton, {}, rect.center());
+    }
+
+    NumericEntry entry{maximum, 100};
+    std::unique_ptr<QSignalSpy> spy;
+};
+
+TEST_F(NumericEntryTest, StartsAtZero)
+{
+    EXPECT_EQ(entry.text(), QStringLiteral("0"));
+    EXPECT_EQ(entry.value(), 0);
+}
+
+TEST_F(NumericEntryTest, OnlyDigitsAndALeadingSignCanBeTyped)
+{
+    struct Case { const char* keys; const char* shown; int value; };
+    const Case cases[] = {
+        {"5000", "5000", 5000},
+        {"12a3", "123", 123},
+        {"-", "-", 0},
+        {"+7", "+7", 7},
+        {"-5", "-5", -5},
+        {"4-2", "42", 42},
+        {" 9", "9", 9},
+        {"$1F", "1", 1},
+        {"", "", 0},
+        // Typed values count as typed, past the maximum too.
+        {"1500000000", "1500000000", 1500000000},
+        // Beyond 32 bits: no whole number, reads as 0.
+        {"99999999999", "99999999999", 0},
+    };
+    for (const Case& c : cases) {
+        type(c.keys);
+        EXPECT_EQ(entry.text(), QString::fromLatin1(c.shown)) << c.keys;
+        EXPECT_EQ(entry.value(), c.value) << c.keys;
+    }
+}
+
+TEST_F(NumericEntryTest, AnEmptiedEntryStaysEmptyOnEnterAndWhenFocusLeaves)
+{
+    type("");
+    QTest::keyClick(&entry, Qt::Key_Return);
+    entry.clearFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(entry.text(), QString());
+    EXPECT_EQ(entry.value(), 0);
+}
+
+TEST_F(NumericEntryTest, ChangedFiresAtEveryTextChangeTypedOrFromCode)
+{
+    type("12");
+    EXPECT_EQ(spy->count(), 2);
+    entry.setValue(5000);
+    EXPECT_EQ(spy->count(), 3);
+    entry.setValue(5000);
+    EXPECT_EQ(spy->count(), 3);
+}
+
+TEST_F(NumericEntryTest, SetValueIsHeldWithinZeroAndTheMaximum)
+{
+    struct Case { long long value; const char* shown; };
+    const Case cases[] = {{50, "50"}, {-3, "0"}, {5000000000LL, "999999999"}, {maximum, "999999999"}};
+    for (const Case& c : cases) {
+        entry.setValue(c.value);
+        EXPECT_EQ(entry.text(), QString::fromLatin1(c.shown)) << c.value;
+    }
+}
+
+TEST_F(NumericEntryTest, ArrowKeysStepByTheIncrementWithinTheBounds)
+{
+    struct Case { const char* start; Qt::Key key; const char* shown; };
+    const Case cases[] = {
+        {"250", Qt::Key_Up, "350"},
+        {"250", Qt::Key_Down, "150"},
+        {"50", Qt::Key_Down, "0"},
+        {"0", Qt::Key_Down, "0"},
+        {"999999950", Qt::Key_Up, "999999999"},
+        {"1500000000", Qt::Key_Down, "999999999"},
+        {"", Qt::Key_Up, "100"},
+        {"-", Qt::Key_Up, "100"},
+        {"-500", Qt::Key_Up, "0"},
+    };
+    for (const Case& c : cases) {
+        type(c.start);
+        QTest::keyClick(&entry, c.key);
+        EXPECT_EQ(entry.text(), QString::fromLatin1(c.shown)) << c.start << " " << c.key;
+    }
+}
+
+TEST_F(NumericEntryTest, UpAndDownButtonsStep)
+{
+    entry.setValue(1000);
+    clickArrow(QStyle::SC_SpinBoxUp);
+    EXPECT_EQ(entry.value(), 1100);
+    clickArrow(QStyle::SC_SpinBoxDown);
+    clickArrow(QStyle::SC_SpinBoxDown);
+    EXPECT_EQ(entry.value(), 900);
+}
+
+} // namespace
