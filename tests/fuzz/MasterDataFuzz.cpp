@@ -1,7 +1,6 @@
 // ORV.Dat as the user may have it: the main window's load must either fill
 // the whole trade table or stop with its error, and a table it accepted must
 // come back unchanged through the export's writer and the reader.
-#include "core/ExternalDataFile.h"
 #include "core/MasterData.h"
 #include "routes/MainWindow.h"
 #include "tests/fuzz/FuzzSupport.h"

@@ -8,7 +8,6 @@
 #include "routes/MainWindow.h"
 #include "tests/fuzz/FuzzSupport.h"
 
-#include <QFile>
 #include <array>
 
 namespace {
