@@ -2,6 +2,7 @@
 
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
+#include "platform/ReportItemDelegate.h"
 #include "platform/ReportModel.h"
 
 #include <QClipboard>
@@ -13,6 +14,7 @@
 ReportList::ReportList(QWidget* parent) : QTableView(parent), model_(std::make_unique<ReportModel>())
 {
     setModel(model_.get());
+    setItemDelegate(new ReportItemDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -27,6 +29,7 @@ ReportList::ReportList(QWidget* parent) : QTableView(parent), model_(std::make_u
 
     QHeaderView* titles = horizontalHeader();
     titles->setSectionsClickable(true);
+    titles->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     titles->setHighlightSections(false);
     titles->setSortIndicatorShown(true);
     titles->setSortIndicator(-1, Qt::AscendingOrder);
@@ -77,6 +80,8 @@ int ReportList::rowCount() const { return model_->rows(); }
 
 int ReportList::appendRow() { return model_->appendRow(); }
 
+int ReportList::appendRow(std::initializer_list<ReportCell> cells) { return model_->appendRow(cells); }
+
 void ReportList::clear()
 {
     model_->clear();
@@ -96,6 +101,8 @@ void ReportList::setCellNumber(int row, int column, int64_t value, int32_t suffi
 }
 
 void ReportList::clearCell(int row, int column) { model_->clearCell(row, column); }
+
+void ReportList::clearColumn(int column) { model_->clearColumn(column); }
 
 std::string ReportList::cellText(int row, int column) const { return model_->cellText(row, column); }
 

@@ -18,8 +18,11 @@
 //   selected row or every row, cells joined by tabs, lines ended by CR LF;
 // - at most one selected row, which stays highlighted without focus;
 // - changed fires when the selection changes, and after clear().
+#include "platform/ReportCell.h"
+
 #include <QTableView>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +47,9 @@ public:
     int rowCount() const;
     // Appends an empty row and returns its position.
     int appendRow();
+    // Appends a row with its cells from column 0 in one go (the fast path for
+    // long lists); returns where the row stands.
+    int appendRow(std::initializer_list<ReportCell> cells);
     void clear();
 
     // Texts are pooled: intern once, then set the id into many cells. Ids stay
@@ -54,6 +60,7 @@ public:
     // Shown as plain decimal followed by suffix (an interned id, or -1 for none).
     void setCellNumber(int row, int column, int64_t value, int32_t suffixId = -1);
     void clearCell(int row, int column);
+    void clearColumn(int column);
     std::string cellText(int row, int column) const;
     // The cell's text read as an integer (StrToInt), fast for number cells.
     int32_t cellInteger(int row, int column) const;

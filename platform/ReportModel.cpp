@@ -47,6 +47,40 @@ int ReportModel::appendRow()
     return static_cast<int>(std::find(order_.begin(), order_.end(), storageRow) - order_.begin());
 }
 
+int ReportModel::appendRow(std::initializer_list<ReportCell> cells)
+{
+    if (cells.size() > titles_.size())
+        throwIndexError(static_cast<long long>(titles_.size()));
+    for (const Cell& cell : cells) {
+        if (cell.kind == Kind::Text || (cell.kind == Kind::Number && cell.text != -1))
+            checkTextId(cell.text);
+    }
+    const int position = rows();
+    const auto storageRow = static_cast<int32_t>(position);
+    if (!updating())
+        beginInsertRows(QModelIndex(), position, position);
+    cells_.insert(cells_.end(), cells.begin(), cells.end());
+    cells_.resize(cells_.size() + titles_.size() - cells.size());
+    order_.push_back(storageRow);
+    if (!updating()) {
+        announced_ = rows();
+        endInsertRows();
+    }
+    if (position < announced_) {
+        if (updating())
+            announcedRowsChanged_ = true;
+        else
+            Q_EMIT dataChanged(index(position, 0), index(position, columns() - 1), {Qt::DisplayRole});
+    }
+    if (cells.size() == 0 && !sortByCaption_)
+        return position;
+    captionOrderedRows_ = std::min(captionOrderedRows_, position);
+    if (!sortByCaption_)
+        return position;
+    restoreCaptionOrder();
+    return static_cast<int>(std::find(order_.begin(), order_.end(), storageRow) - order_.begin());
+}
+
 void ReportModel::clear()
 {
     beginResetModel();
@@ -117,6 +151,27 @@ void ReportModel::clearCell(int row, int column)
 {
     cells_[cellIndex(row, column)] = Cell{};
     cellWritten(row, column);
+}
+
+void ReportModel::clearColumn(int column)
+{
+    checkColumn(column);
+    bool changed = false;
+    for (std::size_t cell = static_cast<std::size_t>(column); cell < cells_.size(); cell += titles_.size()) {
+        changed = changed || cells_[cell].kind != Kind::Empty;
+        cells_[cell] = Cell{};
+    }
+    if (!changed)
+        return;
+    if (column == 0) {
+        captionOrderedRows_ = 0;
+        if (sortByCaption_)
+            restoreCaptionOrder();
+    }
+    if (updating())
+        announcedRowsChanged_ = true;
+    else
+        columnChanged(column);
 }
 
 void ReportModel::noteWrite(int row, int column)
@@ -221,8 +276,22 @@ void ReportModel::endUpdate()
 void ReportModel::setSortByCaption(bool on)
 {
     sortByCaption_ = on;
-    if (on)
-        restoreCaptionOrder();
+    if (!on)
+        return;
+    // The common case while a list fills: one new row whose caption is the
+    // same pooled text as the row before it, so it already stands in order.
+    const int count = rows();
+    if (sortedColumn_ < 0 && count >= 2 && captionOrderedRows_ == count - 1) {
+        const std::size_t columns = titles_.size();
+        const Cell& last = cells_[static_cast<std::size_t>(order_[static_cast<std::size_t>(count - 1)]) * columns];
+        const Cell& before = cells_[static_cast<std::size_t>(order_[static_cast<std::size_t>(count - 2)]) * columns];
+        if (last.kind == Kind::Text && before.kind == Kind::Text && last.text == before.text
+            && order_[static_cast<std::size_t>(count - 2)] < order_[static_cast<std::size_t>(count - 1)]) {
+            captionOrderedRows_ = count;
+            return;
+        }
+    }
+    restoreCaptionOrder();
 }
 
 int ReportModel::compareInterned(int32_t a, int32_t b) const

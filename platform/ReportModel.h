@@ -10,11 +10,14 @@
 // While an update batch is open, appended rows are held back from views:
 // rowCount() reports only the rows views have been told about, and the new
 // rows are announced in one go when the outermost batch ends.
+#include "platform/ReportCell.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,6 +36,9 @@ public:
     // All rows, those still held back by a batch included.
     int rows() const { return static_cast<int>(order_.size()); }
     int appendRow();
+    // Appends a row and fills it from column 0, as appendRow() followed by
+    // setting each cell would; returns where the row stands.
+    int appendRow(std::initializer_list<ReportCell> cells);
     void clear();
 
     int32_t internText(std::string_view text);
@@ -40,6 +46,8 @@ public:
     void setCell(int row, int column, std::string_view text);
     void setCellNumber(int row, int column, int64_t value, int32_t suffixId);
     void clearCell(int row, int column);
+    // Empties column in every row.
+    void clearColumn(int column);
     std::string cellText(int row, int column) const;
     int32_t cellInteger(int row, int column) const;
     bool cellIsNumber(int row, int column) const;
@@ -68,13 +76,8 @@ Q_SIGNALS:
     void columnOrderEnded();
 
 private:
-    enum class Kind : uint8_t { Empty, Number, Text };
-    struct Cell {
-        int64_t number = 0;
-        int32_t text = -1; // the text of a Text cell, the suffix of a Number cell
-        Kind kind = Kind::Empty;
-    };
-    static_assert(sizeof(Cell) <= 16);
+    using Cell = ReportCell;
+    using Kind = ReportCell::Kind;
 
     // A persistent index the view held when a batch first reordered rows,
     // with the row it stood on, so it can follow that row when the batch ends.

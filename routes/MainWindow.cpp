@@ -409,6 +409,7 @@ void TfMain::JvButton1Click()
     {
         UpdateBatch batch(*JvListView1);
         JvListView1->clear();
+        totalsShown_ = false;
     }
     BestDeal->clear();
     showProfitableRuns();
@@ -442,8 +443,8 @@ void TfMain::JvButton1Click()
             });
     }
     showProfitableRuns();
-    yieldToEventLoop();
-    repaint();
+    // Show the rows at once, before the best deal is worked out.
+    JvListView1->repaint();
     FindBestDeal();
     ShowComputationTime(QDateTime::currentMSecsSinceEpoch() - startTime);
 }
@@ -470,15 +471,12 @@ void TfMain::AddList(int start, int destination, int commodity)
     ReportList& list = *JvListView1;
     list.setSortByCaption(false);
     UpdateBatch batch(list);
-    const int row = list.appendRow();
-    list.setCellText(row, StartColumn, locationTextIds_.at(static_cast<size_t>(start)));
-    list.setCellText(row, DestColumn, locationTextIds_.at(static_cast<size_t>(destination)));
-    list.setCellText(row, CommodityColumn, commodityTextIds_.at(static_cast<size_t>(commodity)));
-    list.setCellNumber(row, BuyColumn, figures.buy);
-    list.setCellNumber(row, SellColumn, figures.sell);
-    list.setCellNumber(row, ProfitColumn, figures.profit);
-    if (figures.hasPercent)
-        list.setCellNumber(row, PercentColumn, figures.percent, percentSuffixId_);
+    list.appendRow({ReportCell::ofText(locationTextIds_.at(static_cast<size_t>(start))),
+                    ReportCell::ofText(locationTextIds_.at(static_cast<size_t>(destination))),
+                    ReportCell::ofText(commodityTextIds_.at(static_cast<size_t>(commodity))),
+                    ReportCell::ofNumber(figures.buy), ReportCell::ofNumber(figures.sell),
+                    ReportCell::ofNumber(figures.profit),
+                    figures.hasPercent ? ReportCell::ofNumber(figures.percent, percentSuffixId_) : ReportCell{}});
     list.setSortByCaption(true);
 }
 
@@ -508,9 +506,9 @@ void TfMain::FindBestDeal()
     const int32_t money = Money->value();
     const int32_t cargo = Cargo->value();
     if (money < 1 || cargo < 1) {
-        UpdateBatch batch(list);
-        for (int row = 0; row < rows; ++row)
-            list.clearCell(row, TotalColumn);
+        if (totalsShown_)
+            list.clearColumn(TotalColumn);
+        totalsShown_ = false;
         return;
     }
 
@@ -527,6 +525,7 @@ void TfMain::FindBestDeal()
             pace.poll();
         });
     batch.reset();
+    totalsShown_ = true;
     BestDeal->setText(toQt(bestDealText(list.cellText(best.row, CommodityColumn), best.units, best.total)));
     list.selectRow(best.row);
 }

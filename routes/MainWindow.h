@@ -131,6 +131,7 @@ private:
     bool restored_ = false;
     bool settingsWritten_ = false;
     bool closePending_ = false;
+    bool totalsShown_ = false; // the "Total Profit #" column holds figures
     std::vector<int32_t> locationTextIds_;
     std::vector<int32_t> commodityTextIds_;
     int32_t percentSuffixId_ = -1;

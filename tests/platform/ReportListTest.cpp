@@ -115,3 +115,37 @@ TEST_F(ReportListWidget, AMouseClickSelectsTheRowAndReportsAChange)
 }
 
 } // namespace
+
+namespace {
+
+// How many pixels of a cell's area carry the colour.
+int pixelsOfColour(const QImage& image, const QRect& area, QColor colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixelColor(x, y) == colour ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+TEST_F(ReportListWidget, CellsPaintTheirTextAndTheSelectedRowInTheHighlight)
+{
+    fill(3);
+    list.setCell(2, 2, std::string(200, 'W'));  // far wider than its column
+    showList();
+    list.selectRow(1);
+    const QImage image = list.viewport()->grab().toImage();
+    const QColor highlight = list.palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor text = list.palette().color(QPalette::Active, QPalette::Text);
+    const QRect selectedCell = list.visualRect(list.model()->index(1, 0)).adjusted(1, 1, -1, -1);
+    const QRect plainCell = list.visualRect(list.model()->index(0, 0)).adjusted(1, 1, -1, -1);
+    const QRect emptyCell = list.visualRect(list.model()->index(0, 2)).adjusted(1, 1, -1, -1);
+    const QRect wideCell = list.visualRect(list.model()->index(2, 2)).adjusted(1, 1, -1, -1);
+    EXPECT_GT(pixelsOfColour(image, selectedCell, highlight), selectedCell.width() * selectedCell.height() / 2);
+    EXPECT_EQ(pixelsOfColour(image, plainCell, highlight), 0);
+    EXPECT_GT(pixelsOfColour(image, plainCell, text), 0);
+    EXPECT_EQ(pixelsOfColour(image, emptyCell, text), 0);
+    EXPECT_GT(pixelsOfColour(image, wideCell, text), 0);
+}
