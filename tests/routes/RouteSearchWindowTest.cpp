@@ -47,7 +47,6 @@ void compute(TfMain& main) { QTest::mouseClick(main.JvButton1, Qt::LeftButton); 
 class RouteSearchWindow : public testing::Test {
 protected:
     RouteSearchWindow() { program.show(); }
-    TfMain& main = *program.main;
     Program program;
 };
 
