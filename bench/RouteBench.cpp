@@ -22,11 +22,12 @@
 
 namespace {
 
-constexpr int Runs = 21;
+constexpr int Runs = 31;
 
-// Median wall time of Runs calls of work, in milliseconds.
+// Median wall time of Runs calls of work after one warm-up call, in milliseconds.
 double medianMs(const std::function<void()>& work)
 {
+    work();  // warm caches and allocations first
     std::vector<double> times;
     for (int i = 0; i < Runs; ++i) {
         QElapsedTimer timer;

@@ -1,5 +1,6 @@
 #include "platform/ReportItemDelegate.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace {
@@ -17,42 +18,50 @@ QPalette::ColorGroup colorGroup(const QStyleOptionViewItem& option)
 
 } // namespace
 
-const QStaticText& ReportItemDelegate::shaped(const QString& text, const QFont& font) const
+const QStaticText& ReportItemDelegate::shaped(const QString& text, int width, const QFont& font) const
 {
     if (font != shapedFont_ || shapedTexts_.size() >= ShapedTextLimit) {
         shapedTexts_.clear();
         shapedFont_ = font;
     }
+    // Texts that fit are kept once; an elided text is kept per width it was cut for.
     auto found = shapedTexts_.find(text);
     if (found == shapedTexts_.end()) {
-        QStaticText staticText(text);
-        staticText.setTextFormat(Qt::PlainText);
-        staticText.prepare(QTransform(), font);
-        found = shapedTexts_.emplace(text, staticText).first;
+        QStaticText whole(text);
+        whole.setTextFormat(Qt::PlainText);
+        whole.prepare(QTransform(), font);
+        found = shapedTexts_.emplace(text, whole).first;
     }
-    return found->second;
+    if (found->second.size().width() <= width)
+        return found->second;
+
+    const QString elidedKey = text + QChar(0) + QString::number(width);
+    auto elided = shapedTexts_.find(elidedKey);
+    if (elided == shapedTexts_.end()) {
+        QStaticText cut(QFontMetrics(font).elidedText(text, Qt::ElideRight, width));
+        cut.setTextFormat(Qt::PlainText);
+        cut.prepare(QTransform(), font);
+        elided = shapedTexts_.emplace(elidedKey, cut).first;
+    }
+    return elided->second;
 }
 
 void ReportItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const QString text = index.data(Qt::DisplayRole).toString();
-    const QRect area = option.rect.adjusted(TextMargin, 0, -TextMargin, 0);
-    const QStaticText* line = text.isEmpty() ? nullptr : &shaped(text, option.font);
-    if (line && line->size().width() > area.width()) {
-        // Too wide: the standard drawing, which elides the text.
-        QStyledItemDelegate::paint(painter, option, index);
-        return;
-    }
     const QPalette::ColorGroup group = colorGroup(option);
     const bool selected = option.state & QStyle::State_Selected;
     if (selected)
         painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
-    if (!line)
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (text.isEmpty())
         return;
+    const QRect area = option.rect.adjusted(TextMargin, 0, -TextMargin, 0);
+    const QStaticText& line = shaped(text, area.width(), option.font);
     painter->save();
     painter->setFont(option.font);
     painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    const qreal top = area.top() + (area.height() - line->size().height()) / 2;
-    painter->drawStaticText(QPointF(area.left(), top), *line);
+    painter->setClipRect(area, Qt::IntersectClip);
+    const qreal top = area.top() + (area.height() - line.size().height()) / 2;
+    painter->drawStaticText(QPointF(area.left(), top), line);
     painter->restore();
 }

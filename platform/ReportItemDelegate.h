@@ -14,7 +14,8 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    const QStaticText& shaped(const QString& text, const QFont& font) const;
+    // The text shaped for font, elided when wider than width.
+    const QStaticText& shaped(const QString& text, int width, const QFont& font) const;
 
     mutable std::unordered_map<QString, QStaticText> shapedTexts_;
     mutable QFont shapedFont_;

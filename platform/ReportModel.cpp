@@ -51,10 +51,15 @@ int ReportModel::appendRow(std::initializer_list<ReportCell> cells)
 {
     if (cells.size() > titles_.size())
         throwIndexError(static_cast<long long>(titles_.size()));
+    // Every text id in the row must be pooled: one check for the largest.
+    int32_t largestTextId = -1;
     for (const Cell& cell : cells) {
-        if (cell.kind == Kind::Text || (cell.kind == Kind::Number && cell.text != -1))
-            checkTextId(cell.text);
+        const bool usesText = cell.kind == Kind::Text || (cell.kind == Kind::Number && cell.text != -1);
+        if (usesText && static_cast<uint32_t>(cell.text) > static_cast<uint32_t>(largestTextId))
+            largestTextId = cell.text;
     }
+    if (largestTextId != -1)
+        checkTextId(largestTextId);
     const int position = rows();
     const auto storageRow = static_cast<int32_t>(position);
     if (!updating())

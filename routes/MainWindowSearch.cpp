@@ -122,8 +122,9 @@ void TfMain::JvButton1Click()
             });
     }
     showProfitableRuns();
-    // Show the rows at once, before the best deal is worked out.
-    JvListView1->repaint();
+    // Show the rows at once, before the best deal is worked out (the titles
+    // above them have not changed).
+    JvListView1->viewport()->repaint();
     FindBestDeal();
     ShowComputationTime(QDateTime::currentMSecsSinceEpoch() - startTime);
 }
