@@ -1,5 +1,6 @@
 // The route search through the main window: modes and counts, the guards,
 // the rows, the reputation gate, the best deal and swap.
+#include "platform/CheckList.h"
 #include "platform/Chooser.h"
 #include "platform/Collation.h"
 #include "platform/ModeButton.h"
@@ -8,10 +9,14 @@
 #include "platform/StatusBar.h"
 #include "tests/routes/ProgramFixture.h"
 
+#include <QAction>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -367,4 +372,42 @@ TEST_F(RouteSearchWindow, ACloseDuringTheSearchWaitsForItsEnd)
     EXPECT_TRUE(closing.visibleAfterClose);
     EXPECT_GT(main.JvListView1->rowCount(), 20000);
     EXPECT_FALSE(main.isVisible());
+}
+
+TEST_F(RouteSearchWindow, FactionsUncheckedInTheReputationWindowLeaveEverySearch)
+{
+    TfMain& main = *program.main;
+    TfRepInfo& reputations = *program.repInfo;
+    main.Reputations1->trigger();
+    ASSERT_TRUE(reputations.isVisible());
+    QTest::mouseClick(reputations.Button1, Qt::LeftButton);  // "Check &All"
+    const int police = [&] {
+        for (int i = 0; i < reputations.JvCheckListBox1->itemCount(); ++i)
+            if (reputations.JvCheckListBox1->itemText(i) == "Police")
+                return i;
+        return -1;
+    }();
+    ASSERT_GE(police, 0);
+    reputations.JvCheckListBox1->setChecked(police, false);
+
+    QTest::mouseClick(main.StartAnywhere, Qt::LeftButton);
+    QTest::mouseClick(main.DestAnywhere, Qt::LeftButton);
+    compute(main);
+    const int rowsWhileOpen = main.JvListView1->rowCount();  // marks count only once the window hides
+
+    main.Reputations1->trigger();
+    ASSERT_FALSE(reputations.isVisible());
+    compute(main);
+    const int rows = main.JvListView1->rowCount();
+    ASSERT_GT(rows, 0);
+    EXPECT_LT(rows, rowsWhileOpen);
+    std::set<std::string> policeLocations;
+    for (int l = 0; l < LocationCount; ++l)
+        if (program.table.OwnedBy[l] == "Police")
+            policeLocations.insert(program.table.Locations[l]);
+    ASSERT_FALSE(policeLocations.empty());
+    for (int row = 0; row < rows; ++row) {
+        ASSERT_EQ(policeLocations.count(cell(main, row, 0)), 0u) << row;
+        ASSERT_EQ(policeLocations.count(cell(main, row, 1)), 0u) << row;
+    }
 }
