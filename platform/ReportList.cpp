@@ -26,6 +26,8 @@ ReportList::ReportList(QWidget* parent) : QTableView(parent), model_(std::make_u
     // One fixed height for every row: no per-row size computation on long lists.
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    fitRowHeightToFont();
 
     QHeaderView* titles = horizontalHeader();
     titles->setSectionsClickable(true);
@@ -187,6 +189,19 @@ std::string ReportList::clipboardText() const
 void ReportList::copyToClipboard() const
 {
     QGuiApplication::clipboard()->setText(toQt(clipboardText()));
+}
+
+void ReportList::fitRowHeightToFont()
+{
+    // Compact rows, a line of text with a little room: more of a long list in view.
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+}
+
+void ReportList::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitRowHeightToFont();
 }
 
 void ReportList::keyPressEvent(QKeyEvent* event)

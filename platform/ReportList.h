@@ -91,8 +91,10 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void fitRowHeightToFont();
     std::unique_ptr<ReportModel> model_;
 };
 
