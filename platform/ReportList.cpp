@@ -82,7 +82,6 @@ int ReportList::rowCount() const { return model_->rows(); }
 
 int ReportList::appendRow() { return model_->appendRow(); }
 
-int ReportList::appendRow(std::initializer_list<ReportCell> cells) { return model_->appendRow(cells); }
 
 void ReportList::clear()
 {
@@ -114,21 +113,7 @@ bool ReportList::cellIsNumber(int row, int column) const { return model_->cellIs
 
 void ReportList::columnChanged(int column) { model_->columnChanged(column); }
 
-void ReportList::beginUpdate()
-{
-    if (!model_->updating())
-        viewport()->setUpdatesEnabled(false);
-    model_->beginUpdate();
-}
 
-void ReportList::endUpdate()
-{
-    model_->endUpdate();
-    if (!model_->updating())
-        viewport()->setUpdatesEnabled(true);
-}
-
-void ReportList::setSortByCaption(bool on) { model_->setSortByCaption(on); }
 
 bool ReportList::sortByCaption() const { return model_->sortByCaption(); }
 

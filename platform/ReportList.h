@@ -19,6 +19,7 @@
 // - at most one selected row, which stays highlighted without focus;
 // - changed fires when the selection changes, and after clear().
 #include "platform/ReportCell.h"
+#include "platform/ReportModel.h"
 
 #include <QTableView>
 #include <cstdint>
@@ -27,8 +28,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-class ReportModel;
 
 class ReportList : public QTableView {
     Q_OBJECT
@@ -49,7 +48,7 @@ public:
     int appendRow();
     // Appends a row with its cells from column 0 in one go (the fast path for
     // long lists); returns where the row stands.
-    int appendRow(std::initializer_list<ReportCell> cells);
+    int appendRow(std::initializer_list<ReportCell> cells) { return model_->appendRow(cells); }
     void clear();
 
     // Texts are pooled: intern once, then set the id into many cells. Ids stay
@@ -68,10 +67,20 @@ public:
     // Tells views that column changed in every row (after setting it in bulk).
     void columnChanged(int column);
 
-    void beginUpdate();
-    void endUpdate();
+    void beginUpdate()
+    {
+        if (!model_->updating())
+            viewport()->setUpdatesEnabled(false);
+        model_->beginUpdate();
+    }
+    void endUpdate()
+    {
+        model_->endUpdate();
+        if (!model_->updating())
+            viewport()->setUpdatesEnabled(true);
+    }
 
-    void setSortByCaption(bool on);
+    void setSortByCaption(bool on) { model_->setSortByCaption(on); }
     bool sortByCaption() const;
     // What a click on the title of column does.
     void clickColumnTitle(int column);

@@ -238,12 +238,7 @@ void ReportModel::columnChanged(int column)
         Q_EMIT dataChanged(index(0, column), index(announced_ - 1, column), {Qt::DisplayRole});
 }
 
-void ReportModel::beginUpdate()
-{
-    ++batchDepth_;
-}
-
-void ReportModel::endUpdate()
+void ReportModel::endOutermostUpdate()
 {
     if (batchDepth_ == 0 || --batchDepth_ > 0)
         return;
@@ -276,27 +271,6 @@ void ReportModel::endUpdate()
     announcedRowsChanged_ = false;
     reorderedInBatch_ = false;
     heldIndexes_.clear();
-}
-
-void ReportModel::setSortByCaption(bool on)
-{
-    sortByCaption_ = on;
-    if (!on)
-        return;
-    // The common case while a list fills: one new row whose caption is the
-    // same pooled text as the row before it, so it already stands in order.
-    const int count = rows();
-    if (sortedColumn_ < 0 && count >= 2 && captionOrderedRows_ == count - 1) {
-        const std::size_t columns = titles_.size();
-        const Cell& last = cells_[static_cast<std::size_t>(order_[static_cast<std::size_t>(count - 1)]) * columns];
-        const Cell& before = cells_[static_cast<std::size_t>(order_[static_cast<std::size_t>(count - 2)]) * columns];
-        if (last.kind == Kind::Text && before.kind == Kind::Text && last.text == before.text
-            && order_[static_cast<std::size_t>(count - 2)] < order_[static_cast<std::size_t>(count - 1)]) {
-            captionOrderedRows_ = count;
-            return;
-        }
-    }
-    restoreCaptionOrder();
 }
 
 int ReportModel::compareInterned(int32_t a, int32_t b) const

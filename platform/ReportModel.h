@@ -53,11 +53,24 @@ public:
     bool cellIsNumber(int row, int column) const;
     void columnChanged(int column);
 
-    void beginUpdate();
-    void endUpdate();
+    void beginUpdate() { ++batchDepth_; }
+    void endUpdate()
+    {
+        // Inner batches end here; the outermost one tells the views.
+        if (batchDepth_ > 1) {
+            --batchDepth_;
+            return;
+        }
+        endOutermostUpdate();
+    }
     bool updating() const { return batchDepth_ > 0; }
 
-    void setSortByCaption(bool on);
+    void setSortByCaption(bool on)
+    {
+        sortByCaption_ = on;
+        if (on && !lastRowExtendsCaptionOrder())
+            restoreCaptionOrder();
+    }
     bool sortByCaption() const { return sortByCaption_; }
     // Stable sort by one column; lasts until the caption order comes back.
     void sortByColumn(int column, Qt::SortOrder order);
@@ -118,6 +131,24 @@ private:
     // Caption order, ties broken by append order.
     bool captionBefore(int32_t storageA, int32_t storageB) const;
     void restoreCaptionOrder();
+    void endOutermostUpdate();
+    // The common case while a list fills: the one row not yet known to be in
+    // caption order is the last, and its caption is the same pooled text as
+    // the row's before it, so it stands in order already. Marks it so.
+    bool lastRowExtendsCaptionOrder()
+    {
+        const std::size_t count = order_.size();
+        if (sortedColumn_ >= 0 || count < 2 || static_cast<std::size_t>(captionOrderedRows_) != count - 1)
+            return false;
+        const int32_t lastRow = order_[count - 1];
+        const int32_t rowBefore = order_[count - 2];
+        const Cell& last = cells_[static_cast<std::size_t>(lastRow) * titles_.size()];
+        const Cell& before = cells_[static_cast<std::size_t>(rowBefore) * titles_.size()];
+        if (last.kind != Kind::Text || before.kind != Kind::Text || last.text != before.text || rowBefore > lastRow)
+            return false;
+        captionOrderedRows_ = static_cast<int>(count);
+        return true;
+    }
     static constexpr int kInsertionLimit = 16;
 
     // Every reordering of rows goes through here, so views and persistent
