@@ -2,14 +2,6 @@
 
 #include "platform/Errors.h"
 
-int32_t checkedAdd(int32_t a, int32_t b)
-{
-    int32_t result;
-    if (__builtin_add_overflow(a, b, &result))
-        throw IntOverflowError();
-    return result;
-}
-
 int32_t checkedSub(int32_t a, int32_t b)
 {
     int32_t result;

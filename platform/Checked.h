@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 
-int32_t checkedAdd(int32_t a, int32_t b);
 int32_t checkedSub(int32_t a, int32_t b);
 int32_t checkedMul(int32_t a, int32_t b);
 int64_t checkedMul64(int64_t a, int64_t b);

@@ -109,9 +109,7 @@ std::string ReportList::cellText(int row, int column) const { return model_->cel
 
 int32_t ReportList::cellInteger(int row, int column) const { return model_->cellInteger(row, column); }
 
-bool ReportList::cellIsNumber(int row, int column) const { return model_->cellIsNumber(row, column); }
 
-void ReportList::columnChanged(int column) { model_->columnChanged(column); }
 
 
 

@@ -63,9 +63,6 @@ public:
     std::string cellText(int row, int column) const;
     // The cell's text read as an integer (StrToInt), fast for number cells.
     int32_t cellInteger(int row, int column) const;
-    bool cellIsNumber(int row, int column) const;
-    // Tells views that column changed in every row (after setting it in bulk).
-    void columnChanged(int column);
 
     void beginUpdate()
     {

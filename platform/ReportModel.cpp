@@ -226,11 +226,6 @@ int32_t ReportModel::cellInteger(int row, int column) const
     return StrToInt(format(cell));
 }
 
-bool ReportModel::cellIsNumber(int row, int column) const
-{
-    return cells_[cellIndex(row, column)].kind == Kind::Number;
-}
-
 void ReportModel::columnChanged(int column)
 {
     checkColumn(column);

@@ -50,7 +50,6 @@ public:
     void clearColumn(int column);
     std::string cellText(int row, int column) const;
     int32_t cellInteger(int row, int column) const;
-    bool cellIsNumber(int row, int column) const;
     void columnChanged(int column);
 
     void beginUpdate() { ++batchDepth_; }

@@ -50,11 +50,3 @@ std::string lowerAscii(std::string_view s)
         c = toLower(c);
     return result;
 }
-
-std::string upperAscii(std::string_view s)
-{
-    std::string result(s);
-    for (char& c : result)
-        c = toUpper(c);
-    return result;
-}

@@ -14,4 +14,3 @@ void ReplaceChar(std::string& s, char a, char b);
 // character before it has a code below 48, small otherwise.
 void ProperCase(std::string& s);
 std::string lowerAscii(std::string_view s);
-std::string upperAscii(std::string_view s);

@@ -20,11 +20,6 @@ RunFigures runFigures(int32_t buy, int32_t sell)
     return figures;
 }
 
-std::string percentText(const RunFigures& figures)
-{
-    return figures.hasPercent ? IntToStr(figures.percent) + "%" : std::string();
-}
-
 int searchLocation(const std::string& entry)
 {
     const int32_t location = StrToInt(entry);

@@ -25,9 +25,6 @@ struct RunFigures {
 // IntOverflowError when the profit or any step of the percent leaves 32 bits.
 RunFigures runFigures(int32_t buy, int32_t sell);
 
-// The "Profit %" text: "150%", or empty without a percent.
-std::string percentText(const RunFigures& figures);
-
 // A search list entry as a Location index: ConvertError for text that is no
 // integer, RangeError outside 0..160.
 int searchLocation(const std::string& entry);

@@ -241,12 +241,10 @@ TEST_F(ReportRows, NumberCellsFormatWhenReadAndConvertBackToIntegers)
     EXPECT_EQ(list.cellText(0, 1), "150%");
     EXPECT_EQ(list.reportModel()->index(0, 1).data().toString(), QStringLiteral("150%"));
     EXPECT_EQ(list.cellInteger(0, 0), -42);
-    EXPECT_TRUE(list.cellIsNumber(0, 1));
     EXPECT_THROW(list.cellInteger(0, 1), ConvertError);
     EXPECT_THROW(list.cellInteger(0, 2), ConvertError);
 
     list.setCell(0, 1, "$1F");
-    EXPECT_FALSE(list.cellIsNumber(0, 1));
     EXPECT_EQ(list.cellInteger(0, 1), 31);
     list.clearCell(0, 1);
     EXPECT_EQ(list.cellText(0, 1), "");
@@ -270,12 +268,14 @@ TEST_F(ReportRows, TextsShowInTheViewAsUnicode)
     EXPECT_EQ(list.reportModel()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Buy"));
 }
 
-TEST_F(ReportRows, ColumnChangedTellsViewsAboutTheWholeColumn)
+TEST_F(ReportRows, ClearingAColumnTellsViewsAboutTheWholeColumnOnce)
 {
     addRow({"Alpha"});
     addRow({"Beta"});
+    list.setCellNumber(0, 2, 5);
     QSignalSpy dataChanged(list.reportModel(), &QAbstractItemModel::dataChanged);
-    list.columnChanged(2);
+    list.clearColumn(2);
+    EXPECT_EQ(list.cellText(0, 2), "");
     ASSERT_EQ(dataChanged.count(), 1);
     EXPECT_EQ(dataChanged[0][0].toModelIndex(), list.reportModel()->index(0, 2));
     EXPECT_EQ(dataChanged[0][1].toModelIndex(), list.reportModel()->index(1, 2));

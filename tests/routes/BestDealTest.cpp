@@ -16,9 +16,12 @@ struct Row {
 
 BestDealChoice choose(const std::vector<Row>& rows, int32_t money, int32_t cargo)
 {
-    return chooseBestDeal(static_cast<int>(rows.size()), money, cargo, [&](int row) {
-        return DealPrices{rows[static_cast<std::size_t>(row)].buy, rows[static_cast<std::size_t>(row)].sell};
-    });
+    return chooseBestDeal(
+        static_cast<int>(rows.size()), money, cargo,
+        [&](int row) {
+            return DealPrices{rows[static_cast<std::size_t>(row)].buy, rows[static_cast<std::size_t>(row)].sell};
+        },
+        [](int, int32_t, int64_t) {});
 }
 
 std::string boxText(const std::vector<Row>& rows, int32_t money, int32_t cargo)

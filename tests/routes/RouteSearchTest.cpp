@@ -48,14 +48,14 @@ TEST(ReputationGate, ZeroExcludesAnythingElseOrNothingAdmits)
 
 TEST(RunFigures, ProfitAndPercent)
 {
-    struct Case { int32_t buy, sell, profit, percent; std::string text; };
+    struct Case { int32_t buy, sell, profit, percent; };
     const Case cases[] = {
-        {2, 20, 18, 900, "900%"},
-        {40, 100, 60, 150, "150%"},
-        {3, 4, 1, 33, "33%"},
-        {1, 21474836, 21474835, 2147483500, "2147483500%"},
-        {-3, 4, 7, -233, "-233%"},  // 400 / -3 truncates toward zero
-        {5, 2, -3, -60, "-60%"},
+        {2, 20, 18, 900},
+        {40, 100, 60, 150},
+        {3, 4, 1, 33},
+        {1, 21474836, 21474835, 2147483500},
+        {-3, 4, 7, -233},  // 400 / -3 truncates toward zero
+        {5, 2, -3, -60},
     };
     for (const Case& c : cases) {
         const RunFigures f = runFigures(c.buy, c.sell);
@@ -64,7 +64,6 @@ TEST(RunFigures, ProfitAndPercent)
         EXPECT_EQ(f.profit, c.profit) << c.buy << "->" << c.sell;
         EXPECT_TRUE(f.hasPercent);
         EXPECT_EQ(f.percent, c.percent) << c.buy << "->" << c.sell;
-        EXPECT_EQ(percentText(f), c.text);
     }
 }
 
@@ -73,7 +72,6 @@ TEST(RunFigures, FreeGoodsHaveNoPercent)
     const RunFigures f = runFigures(0, 45);
     EXPECT_EQ(f.profit, 45);
     EXPECT_FALSE(f.hasPercent);
-    EXPECT_EQ(percentText(f), "");
 }
 
 TEST(RunFigures, OverflowIsReported)
