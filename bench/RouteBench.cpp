@@ -94,6 +94,8 @@ int main(int argc, char** argv)
     window.show();
     window.StartAnywhere->setOn(true);
     window.DestAnywhere->setOn(true);
+    // Money and cargo at hand, so that every search ends with a best deal chosen.
+    window.Money->setValue(10000);
     window.Cargo->setValue(100);
 
     const double searchMs = medianMs([&] { window.JvButton1->click(); });

@@ -96,18 +96,12 @@ void ReportList::setCellText(int row, int column, int32_t textId) { model_->setC
 
 void ReportList::setCell(int row, int column, std::string_view text) { model_->setCell(row, column, text); }
 
-void ReportList::setCellNumber(int row, int column, int64_t value, int32_t suffixId)
-{
-    model_->setCellNumber(row, column, value, suffixId);
-}
-
 void ReportList::clearCell(int row, int column) { model_->clearCell(row, column); }
 
 void ReportList::clearColumn(int column) { model_->clearColumn(column); }
 
 std::string ReportList::cellText(int row, int column) const { return model_->cellText(row, column); }
 
-int32_t ReportList::cellInteger(int row, int column) const { return model_->cellInteger(row, column); }
 
 
 

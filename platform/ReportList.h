@@ -57,12 +57,15 @@ public:
     void setCellText(int row, int column, int32_t textId);
     void setCell(int row, int column, std::string_view text);
     // Shown as plain decimal followed by suffix (an interned id, or -1 for none).
-    void setCellNumber(int row, int column, int64_t value, int32_t suffixId = -1);
+    void setCellNumber(int row, int column, int64_t value, int32_t suffixId = -1)
+    {
+        model_->setCellNumber(row, column, value, suffixId);
+    }
     void clearCell(int row, int column);
     void clearColumn(int column);
     std::string cellText(int row, int column) const;
     // The cell's text read as an integer (StrToInt), fast for number cells.
-    int32_t cellInteger(int row, int column) const;
+    int32_t cellInteger(int row, int column) const { return model_->cellInteger(row, column); }
 
     void beginUpdate()
     {

@@ -144,14 +144,6 @@ void ReportModel::setCell(int row, int column, std::string_view text)
     setCellText(row, column, internText(text));
 }
 
-void ReportModel::setCellNumber(int row, int column, int64_t value, int32_t suffixId)
-{
-    if (suffixId != -1)
-        checkTextId(suffixId);
-    cells_[cellIndex(row, column)] = Cell{value, suffixId, Kind::Number};
-    cellWritten(row, column);
-}
-
 void ReportModel::clearCell(int row, int column)
 {
     cells_[cellIndex(row, column)] = Cell{};
@@ -217,12 +209,8 @@ std::string ReportModel::cellText(int row, int column) const
     return format(cells_[cellIndex(row, column)]);
 }
 
-int32_t ReportModel::cellInteger(int row, int column) const
+int32_t ReportModel::integerFromText(const Cell& cell) const
 {
-    const Cell& cell = cells_[cellIndex(row, column)];
-    if (cell.kind == Kind::Number && cell.text < 0 && cell.number >= std::numeric_limits<int32_t>::min()
-        && cell.number <= std::numeric_limits<int32_t>::max())
-        return static_cast<int32_t>(cell.number);
     return StrToInt(format(cell));
 }
 

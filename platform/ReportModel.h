@@ -44,12 +44,26 @@ public:
     int32_t internText(std::string_view text);
     void setCellText(int row, int column, int32_t textId);
     void setCell(int row, int column, std::string_view text);
-    void setCellNumber(int row, int column, int64_t value, int32_t suffixId);
+    void setCellNumber(int row, int column, int64_t value, int32_t suffixId)
+    {
+        if (suffixId != -1)
+            checkTextId(suffixId);
+        cells_[cellIndex(row, column)] = Cell{value, suffixId, Kind::Number};
+        cellWritten(row, column);
+    }
     void clearCell(int row, int column);
     // Empties column in every row.
     void clearColumn(int column);
     std::string cellText(int row, int column) const;
-    int32_t cellInteger(int row, int column) const;
+    int32_t cellInteger(int row, int column) const
+    {
+        // A plain number cell within 32 bits reads directly; anything else
+        // through its text, as the text conversion would read it.
+        const Cell& cell = cells_[cellIndex(row, column)];
+        if (cell.kind == Kind::Number && cell.text < 0 && cell.number >= INT32_MIN && cell.number <= INT32_MAX)
+            return static_cast<int32_t>(cell.number);
+        return integerFromText(cell);
+    }
     void columnChanged(int column);
 
     void beginUpdate() { ++batchDepth_; }
@@ -119,11 +133,16 @@ private:
     // Tells views of a written cell and keeps the caption order.
     void cellWritten(int row, int column)
     {
+        if (column != 0 && row < announced_ && updating()) {
+            announcedRowsChanged_ = true; // told to the views when the batch ends
+            return;
+        }
         if (row < announced_ || column == 0)
             noteWrite(row, column);
     }
     void noteWrite(int row, int column);
     std::string format(const Cell& cell) const;
+    int32_t integerFromText(const Cell& cell) const;
     void forgetRows();
 
     int compareInterned(int32_t a, int32_t b) const;
