@@ -113,11 +113,6 @@ void IniFile::write(const std::string& section, const std::string& key, const st
     found->entries.push_back({key, value, true});
 }
 
-void IniFile::eraseSection(const std::string& section)
-{
-    std::erase_if(sections_, [&](const Section& s) { return sameName(s.name, section); });
-}
-
 void IniFile::save() const
 {
     std::string bytes;

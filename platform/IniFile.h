@@ -17,7 +17,6 @@ public:
     std::string readString(const std::string& section, const std::string& key, const std::string& fallback) const;
     bool hasSection(const std::string& section) const;
     void write(const std::string& section, const std::string& key, const std::string& value);
-    void eraseSection(const std::string& section);
 
     // Writes the whole file through a temporary file renamed over the old one;
     // IniWriteError ("Unable to write to <displayName>") when that fails.

@@ -107,7 +107,6 @@ std::string ReportList::cellText(int row, int column) const { return model_->cel
 
 
 
-bool ReportList::sortByCaption() const { return model_->sortByCaption(); }
 
 void ReportList::clickColumnTitle(int column)
 {

@@ -81,7 +81,6 @@ public:
     }
 
     void setSortByCaption(bool on) { model_->setSortByCaption(on); }
-    bool sortByCaption() const;
     // What a click on the title of column does.
     void clickColumnTitle(int column);
 

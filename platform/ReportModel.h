@@ -84,7 +84,6 @@ public:
         if (on && !lastRowExtendsCaptionOrder())
             restoreCaptionOrder();
     }
-    bool sortByCaption() const { return sortByCaption_; }
     // Stable sort by one column; lasts until the caption order comes back.
     void sortByColumn(int column, Qt::SortOrder order);
     // The column of the last column sort, or -1 while in caption order.

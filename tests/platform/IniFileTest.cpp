@@ -51,14 +51,6 @@ TEST(IniFile, WriteReplacesInPlaceAppendsAndKeepsWhatItDoesNotKnow)
     EXPECT_EQ(reread.read("Other", "x"), "1");
 }
 
-TEST(IniFile, EraseSectionRemovesItsKeys)
-{
-    IniFile ini = settingsFrom("[Edit]\nFlags=0\n[Settings]\nFlags=1\n");
-    ini.eraseSection("edit");
-    EXPECT_FALSE(ini.hasSection("Edit"));
-    EXPECT_EQ(ini.read("Settings", "Flags"), "1");
-}
-
 TEST(IniFile, MissingDirectoryOrBinaryFileReadsWithoutFault)
 {
     EXPECT_FALSE(IniFile("absent.ini", "absent.ini").hasSection("Settings"));
