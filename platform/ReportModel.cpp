@@ -54,9 +54,12 @@ int ReportModel::appendRow(std::initializer_list<ReportCell> cells)
     // Every text id in the row must be pooled: one check for the largest.
     int32_t largestTextId = -1;
     for (const Cell& cell : cells) {
-        const bool usesText = cell.kind == Kind::Text || (cell.kind == Kind::Number && cell.text != -1);
-        if (usesText && static_cast<uint32_t>(cell.text) > static_cast<uint32_t>(largestTextId))
-            largestTextId = cell.text;
+        const int32_t textId = cell.text();
+        if (cell.kind() != Kind::Text && textId == -1)
+            continue; // empty, or a number without suffix
+        if (textId < 0)
+            throwIndexError(textId);
+        largestTextId = std::max(largestTextId, textId);
     }
     if (largestTextId != -1)
         checkTextId(largestTextId);
@@ -134,7 +137,7 @@ void ReportModel::checkColumn(int column) const
 void ReportModel::setCellText(int row, int column, int32_t textId)
 {
     checkTextId(textId);
-    cells_[cellIndex(row, column)] = Cell{0, textId, Kind::Text};
+    cells_[cellIndex(row, column)] = Cell::ofText(textId);
     cellWritten(row, column);
 }
 
@@ -155,7 +158,7 @@ void ReportModel::clearColumn(int column)
     checkColumn(column);
     bool changed = false;
     for (std::size_t cell = static_cast<std::size_t>(column); cell < cells_.size(); cell += titles_.size()) {
-        changed = changed || cells_[cell].kind != Kind::Empty;
+        changed = changed || cells_[cell].kind() != Kind::Empty;
         cells_[cell] = Cell{};
     }
     if (!changed)
@@ -188,19 +191,27 @@ void ReportModel::noteWrite(int row, int column)
     }
 }
 
+ReportModel::Cell ReportModel::numberAsText(int64_t value, int32_t suffixId)
+{
+    std::string text = IntToStr(value);
+    if (suffixId >= 0)
+        text += pool_[static_cast<std::size_t>(suffixId)];
+    return Cell::ofText(internText(text));
+}
+
 std::string ReportModel::format(const Cell& cell) const
 {
-    switch (cell.kind) {
+    switch (cell.kind()) {
     case Kind::Empty:
         return {};
     case Kind::Text:
-        return pool_[static_cast<std::size_t>(cell.text)];
+        return pool_[static_cast<std::size_t>(cell.text())];
     case Kind::Number:
         break;
     }
-    std::string text = IntToStr(cell.number);
-    if (cell.text >= 0)
-        text += pool_[static_cast<std::size_t>(cell.text)];
+    std::string text = IntToStr(cell.number());
+    if (cell.text() >= 0)
+        text += pool_[static_cast<std::size_t>(cell.text())];
     return text;
 }
 
@@ -271,7 +282,7 @@ bool ReportModel::captionBefore(int32_t storageA, int32_t storageB) const
     if (!titles_.empty()) {
         const Cell& a = cells_[static_cast<std::size_t>(storageA) * titles_.size()];
         const Cell& b = cells_[static_cast<std::size_t>(storageB) * titles_.size()];
-        const int order = a.kind == Kind::Text && b.kind == Kind::Text ? compareInterned(a.text, b.text)
+        const int order = a.kind() == Kind::Text && b.kind() == Kind::Text ? compareInterned(a.text(), b.text())
                                                                         : compareTextCase(format(a), format(b));
         if (order != 0)
             return order < 0;

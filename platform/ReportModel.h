@@ -48,7 +48,7 @@ public:
     {
         if (suffixId != -1)
             checkTextId(suffixId);
-        cells_[cellIndex(row, column)] = Cell{value, suffixId, Kind::Number};
+        cells_[cellIndex(row, column)] = numberCell(value, suffixId);
         cellWritten(row, column);
     }
     void clearCell(int row, int column);
@@ -60,8 +60,8 @@ public:
         // A plain number cell within 32 bits reads directly; anything else
         // through its text, as the text conversion would read it.
         const Cell& cell = cells_[cellIndex(row, column)];
-        if (cell.kind == Kind::Number && cell.text < 0 && cell.number >= INT32_MIN && cell.number <= INT32_MAX)
-            return static_cast<int32_t>(cell.number);
+        if (cell.kind() == Kind::Number && cell.text() < 0 && cell.number() >= INT32_MIN && cell.number() <= INT32_MAX)
+            return static_cast<int32_t>(cell.number());
         return integerFromText(cell);
     }
     void columnChanged(int column);
@@ -141,6 +141,16 @@ private:
     }
     void noteWrite(int row, int column);
     std::string format(const Cell& cell) const;
+    // A number as a cell; one the cell cannot hold is kept as its pooled text.
+    Cell numberCell(int64_t value, int32_t suffixId)
+    {
+        if (suffixId == -1 && Cell::holdsWide(value))
+            return Cell::ofWideNumber(value);
+        if (suffixId != -1 && value >= INT32_MIN && value <= INT32_MAX)
+            return Cell::ofNumber(static_cast<int32_t>(value), suffixId);
+        return numberAsText(value, suffixId);
+    }
+    Cell numberAsText(int64_t value, int32_t suffixId);
     int32_t integerFromText(const Cell& cell) const;
     void forgetRows();
 
@@ -161,7 +171,7 @@ private:
         const int32_t rowBefore = order_[count - 2];
         const Cell& last = cells_[static_cast<std::size_t>(lastRow) * titles_.size()];
         const Cell& before = cells_[static_cast<std::size_t>(rowBefore) * titles_.size()];
-        if (last.kind != Kind::Text || before.kind != Kind::Text || last.text != before.text || rowBefore > lastRow)
+        if (last.kind() != Kind::Text || before.kind() != Kind::Text || last.text() != before.text() || rowBefore > lastRow)
             return false;
         captionOrderedRows_ = static_cast<int>(count);
         return true;

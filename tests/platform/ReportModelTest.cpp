@@ -250,6 +250,30 @@ TEST_F(ReportRows, NumberCellsFormatWhenReadAndConvertBackToIntegers)
     EXPECT_EQ(list.cellText(0, 1), "");
 }
 
+TEST_F(ReportRows, NumbersKeepEveryValueWhateverTheirSize)
+{
+    // Cells are small; numbers too wide for one still read back exactly.
+    const int64_t values[] = {INT64_MIN, -(int64_t(1) << 61) - 1, -(int64_t(1) << 61), -1, 0,
+                              (int64_t(1) << 61) - 1, int64_t(1) << 61, INT64_MAX};
+    const int32_t percent = list.internText("%");
+    for (const int64_t value : values) {
+        const int row = list.appendRow();
+        list.setCellNumber(row, 1, value);
+        list.setCellNumber(row, 2, value, percent);
+        EXPECT_EQ(list.cellText(row, 1), std::to_string(value));
+        EXPECT_EQ(list.cellText(row, 2), std::to_string(value) + "%");
+    }
+    list.appendRow({ReportCell::ofText(percent), ReportCell::ofNumber(INT32_MIN, percent),
+                    ReportCell::ofNumber(INT32_MAX)});
+    const int last = list.rowCount() - 1;
+    EXPECT_EQ(list.cellText(last, 1), "-2147483648%");
+    EXPECT_EQ(list.cellInteger(last, 2), INT32_MAX);
+    EXPECT_THROW(list.appendRow({ReportCell::ofNumber(1, 1 << 30)}), ListIndexError);
+    EXPECT_THROW(list.appendRow({ReportCell::ofText(-1)}), ListIndexError);
+    EXPECT_THROW(list.appendRow({ReportCell{}, ReportCell::ofText(99)}), ListIndexError);
+    EXPECT_EQ(list.rowCount(), last + 1);
+}
+
 TEST_F(ReportRows, CellsOutsideTheListAreIndexErrors)
 {
     list.appendRow();
