@@ -3,6 +3,7 @@
 #include "core/TradeTable.h"
 #include "platform/FormPlacement.h"
 #include "platform/HandlerGuard.h"
+#include "platform/MessageBoxDialogs.h"
 #include "routes/MainWindow.h"
 #include "windows/AboutWindow.h"
 #include "windows/ComInfoWindow.h"
@@ -25,13 +26,16 @@ int main(int argc, char** argv)
     font.setPointSize(8);
     QApplication::setFont(font);
 
+    MessageBoxDialogs messageBoxes;
+    setDialogs(&messageBoxes);
+
     TradeTable table;
     TfMain mainWindow(table, QApplication::arguments());
     TfAbout about;
-    TfMiscInfo miscInfo;
-    TfComInfo comInfo;
-    TfLocInfo locInfo;
-    TfEditValue editValue;
+    TfMiscInfo miscInfo(table);
+    TfComInfo comInfo(table);
+    TfLocInfo locInfo(table);
+    TfEditValue editValue(table);
     TfRepInfo repInfo(table, mainWindow.formStorage());
 
     mainWindow.show();

@@ -1,41 +1,27 @@
 #include "platform/Dialogs.h"
 
-#include "platform/Encoding.h"
-
-#include <QApplication>
-#include <QMessageBox>
+#include <cstdio>
 #include <stdexcept>
 
 namespace {
 
-// The real message boxes, parented to the active window so they stay on top
-// of it.
-class MessageBoxes : public DialogService {
+// Used until a real service is installed: a process without windows (a
+// dump run that fails, a fuzzer) reports on standard error instead.
+class StandardErrorDialogs : public DialogService {
 public:
-    void message(const std::string& text) override
-    {
-        QMessageBox box(QMessageBox::NoIcon, title(), toQt(text), QMessageBox::Ok, QApplication::activeWindow());
-        box.exec();
-    }
-
+    void message(const std::string& text) override { print("", text); }
     bool askYesNo(const std::string& text) override
     {
-        QMessageBox box(QMessageBox::Warning, title(), toQt(text), QMessageBox::Yes | QMessageBox::No,
-            QApplication::activeWindow());
-        box.setDefaultButton(QMessageBox::Yes);
-        // Escape (or closing the box) answers No.
-        box.setEscapeButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes;
+        print("question (answered No): ", text);
+        return false;
     }
-
-    void error(const std::string& text) override
-    {
-        QMessageBox box(QMessageBox::Critical, title(), toQt(text), QMessageBox::Ok, QApplication::activeWindow());
-        box.exec();
-    }
+    void error(const std::string& text) override { print("error: ", text); }
 
 private:
-    static QString title() { return QStringLiteral("Orvanel"); }
+    static void print(const char* kind, const std::string& text)
+    {
+        std::fprintf(stderr, "Orvanel: %s%s\n", kind, text.c_str());
+    }
 };
 
 DialogService* installed = nullptr;
@@ -44,23 +30,25 @@ DialogService* installed = nullptr;
 
 DialogService& dialogs()
 {
-    static MessageBoxes real;
-    return installed ? *installed : real;
+    static StandardErrorDialogs fallback;
+    return installed ? *installed : fallback;
 }
 
-void setDialogs(DialogService* service)
+DialogService* setDialogs(DialogService* service)
 {
+    DialogService* previous = installed;
     installed = service;
+    return previous;
 }
 
 ScriptedDialogs::ScriptedDialogs()
+    : previous_(setDialogs(this))
 {
-    setDialogs(this);
 }
 
 ScriptedDialogs::~ScriptedDialogs()
 {
-    setDialogs(nullptr);
+    setDialogs(previous_);
 }
 
 std::vector<std::string> ScriptedDialogs::texts(Kind kind) const

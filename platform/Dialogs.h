@@ -16,10 +16,13 @@ public:
     virtual void error(const std::string& text) = 0;
 };
 
-// The service in use: the real message boxes unless a test installed another.
+// The service in use: the one installed last. Before any is installed the
+// boxes go to standard error and every question is answered No, so nothing
+// without a window system can hang on one.
 DialogService& dialogs();
-// Installs service (not owned); nullptr goes back to the real message boxes.
-void setDialogs(DialogService* service);
+// Installs service (not owned) and returns the one it replaces; nullptr goes
+// back to standard error.
+DialogService* setDialogs(DialogService* service);
 
 // A test double: records every box and answers questions from a queue.
 // A question with no queued answer fails the test run (it throws
@@ -30,7 +33,7 @@ public:
     struct Shown { Kind kind; std::string text; };
 
     ScriptedDialogs();  // installs itself
-    ~ScriptedDialogs() override;  // restores the real boxes
+    ~ScriptedDialogs() override;  // puts back the service it replaced
 
     void answer(bool yes) { answers_.push_back(yes); }
     const std::vector<Shown>& shown() const { return shown_; }
@@ -45,6 +48,7 @@ public:
     void error(const std::string& text) override;
 
 private:
+    DialogService* previous_ = nullptr;
     std::deque<bool> answers_;
     std::vector<Shown> shown_;
 };

@@ -7,6 +7,7 @@
 #include "platform/HintRouter.h"
 #include "platform/ModeButton.h"
 #include "platform/NumericEntry.h"
+#include "platform/PlacedControls.h"
 #include "platform/ReportList.h"
 #include "platform/StatusBar.h"
 
@@ -24,14 +25,6 @@ namespace {
 
 constexpr int MinimumWidth = 592;
 constexpr int MinimumHeight = 285;
-
-QLabel* placeLabel(QWidget* parent, const char* text, int left, int top)
-{
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
 
 } // namespace
 
@@ -81,32 +74,30 @@ void TfMain::buildLayout()
     StartSingle->setOn(true);
     DestSingle->setOn(true);
 
-    placeLabel(Panel1, "Available Money", 244, 8);
+    placedLabel(Panel1, QStringLiteral("Available Money"), {244, 8});
     Money = new NumericEntry(999999999, 100, Panel1);
     Money->setGeometry(244, 24, 85, 21);
     setHint(Money, QStringLiteral("Enter your current money"));
-    placeLabel(Panel1, "Available Cargo", 340, 8);
+    placedLabel(Panel1, QStringLiteral("Available Cargo"), {340, 8});
     Cargo = new NumericEntry(999999999, 5, Panel1);
     Cargo->setGeometry(340, 24, 85, 21);
     setHint(Cargo, QStringLiteral("Enter available cargo"));
 
-    JvButton1 = new QPushButton(QStringLiteral("&Compute"), Panel1);
-    JvButton1->setGeometry(432, 20, 70, 25);
+    JvButton1 = placedButton(Panel1, QStringLiteral("&Compute"), {432, 20, 70, 25});
     setHint(JvButton1, QStringLiteral("Run the computation"));
-    JvButton2 = new QPushButton(QStringLiteral("&Swap"), Panel1);
-    JvButton2->setGeometry(504, 20, 70, 25);
+    JvButton2 = placedButton(Panel1, QStringLiteral("&Swap"), {504, 20, 70, 25});
     setHint(JvButton2, QStringLiteral("Swap start and destination locations"));
 
-    placeLabel(Panel1, "Starting Location", 244, 56);
+    placedLabel(Panel1, QStringLiteral("Starting Location"), {244, 56});
     JvComboBox1 = new Chooser(Panel1);
     JvComboBox1->setGeometry(332, 52, 245, 21);
     setHint(JvComboBox1, QStringLiteral("You will start from here"));
-    placeLabel(Panel1, "Destination", 244, 84);
+    placedLabel(Panel1, QStringLiteral("Destination"), {244, 84});
     JvComboBox2 = new Chooser(Panel1);
     JvComboBox2->setGeometry(332, 80, 245, 21);
     setHint(JvComboBox2, QStringLiteral("You will land here"));
 
-    placeLabel(Panel1, "Best Deal", 244, 112);
+    placedLabel(Panel1, QStringLiteral("Best Deal"), {244, 112});
     BestDeal = new QLineEdit(Panel1);
     BestDeal->setGeometry(296, 108, 281, 21);
     BestDeal->setReadOnly(true);

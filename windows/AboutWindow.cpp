@@ -3,7 +3,6 @@
 TfAbout* fAbout = nullptr;
 
 TfAbout::TfAbout(QWidget* parent)
-    : SecondaryWindow(QStringLiteral("About"), QSize(380, 521), QSize(380, 255), "", parent)
+    : SecondaryWindow(fAbout, this, QStringLiteral("About"), QSize(380, 521), QSize(380, 255), "", parent)
 {
-    fAbout = this;
 }

@@ -2,8 +2,8 @@
 
 TfComInfo* fComInfo = nullptr;
 
-TfComInfo::TfComInfo(QWidget* parent)
-    : SecondaryWindow(QStringLiteral("Commodity Info"), QSize(314, 175), QSize(314, 175), "Commodity", parent)
+TfComInfo::TfComInfo(TradeTable& table, QWidget* parent)
+    : SecondaryWindow(fComInfo, this, QStringLiteral("Commodity Info"), QSize(314, 175), QSize(314, 175), "Commodity", parent),
+      table_(table)
 {
-    fComInfo = this;
 }

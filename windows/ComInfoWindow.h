@@ -1,10 +1,15 @@
 #pragma once
 #include "windows/SecondaryWindow.h"
 
+struct TradeTable;
+
 class TfComInfo : public SecondaryWindow {
     Q_OBJECT
 public:
-    explicit TfComInfo(QWidget* parent = nullptr);
+    explicit TfComInfo(TradeTable& table, QWidget* parent = nullptr);
+
+private:
+    TradeTable& table_;
 };
 
 extern TfComInfo* fComInfo;

@@ -2,8 +2,8 @@
 
 TfEditValue* fEditValue = nullptr;
 
-TfEditValue::TfEditValue(QWidget* parent)
-    : SecondaryWindow(QStringLiteral("Edit Value"), QSize(291, 197), QSize(), "Edit", parent)
+TfEditValue::TfEditValue(TradeTable& table, QWidget* parent)
+    : SecondaryWindow(fEditValue, this, QStringLiteral("Edit Value"), QSize(291, 197), QSize(), "Edit", parent),
+      table_(table)
 {
-    fEditValue = this;
 }

@@ -2,8 +2,8 @@
 
 TfLocInfo* fLocInfo = nullptr;
 
-TfLocInfo::TfLocInfo(QWidget* parent)
-    : SecondaryWindow(QStringLiteral("Location Info"), QSize(314, 175), QSize(314, 175), "Location", parent)
+TfLocInfo::TfLocInfo(TradeTable& table, QWidget* parent)
+    : SecondaryWindow(fLocInfo, this, QStringLiteral("Location Info"), QSize(314, 175), QSize(314, 175), "Location", parent),
+      table_(table)
 {
-    fLocInfo = this;
 }

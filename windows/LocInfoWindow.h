@@ -1,10 +1,15 @@
 #pragma once
 #include "windows/SecondaryWindow.h"
 
+struct TradeTable;
+
 class TfLocInfo : public SecondaryWindow {
     Q_OBJECT
 public:
-    explicit TfLocInfo(QWidget* parent = nullptr);
+    explicit TfLocInfo(TradeTable& table, QWidget* parent = nullptr);
+
+private:
+    TradeTable& table_;
 };
 
 extern TfLocInfo* fLocInfo;

@@ -2,8 +2,8 @@
 
 TfMiscInfo* fMiscInfo = nullptr;
 
-TfMiscInfo::TfMiscInfo(QWidget* parent)
-    : SecondaryWindow(QStringLiteral("Miscellaneous Info"), QSize(314, 175), QSize(314, 175), "Miscellaneous", parent)
+TfMiscInfo::TfMiscInfo(TradeTable& table, QWidget* parent)
+    : SecondaryWindow(fMiscInfo, this, QStringLiteral("Miscellaneous Info"), QSize(314, 175), QSize(314, 175), "Miscellaneous", parent),
+      table_(table)
 {
-    fMiscInfo = this;
 }

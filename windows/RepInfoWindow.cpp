@@ -4,6 +4,7 @@
 #include "platform/CheckList.h"
 #include "platform/FormStorage.h"
 #include "platform/HandlerGuard.h"
+#include "platform/PlacedControls.h"
 #include "platform/StringUtils.h"
 
 #include <QCloseEvent>
@@ -21,25 +22,10 @@ namespace {
 const std::string ReputationsValue = "Reputations";
 const std::string LongRepsValue = "LongReps";
 
-QPushButton* placedButton(QWidget* panel, const QString& caption, QRect geometry)
-{
-    auto* button = new QPushButton(caption, panel);
-    button->setGeometry(geometry);
-    return button;
-}
-
-QLabel* placedLabel(QWidget* panel, const QString& text, QPoint position)
-{
-    auto* label = new QLabel(text, panel);
-    label->move(position);
-    label->adjustSize();
-    return label;
-}
-
 } // namespace
 
 TfRepInfo::TfRepInfo(TradeTable& table, FormStorage& mainStorage, QWidget* parent)
-    : SecondaryWindow(QStringLiteral("Reputation Info"), QSize(303, 175), QSize(303, 175), "Reputation", parent),
+    : SecondaryWindow(fRepInfo, this, QStringLiteral("Reputation Info"), QSize(303, 175), QSize(303, 175), "Reputation", parent),
       table_(table),
       mainStorage_(mainStorage)
 {
@@ -68,14 +54,6 @@ TfRepInfo::TfRepInfo(TradeTable& table, FormStorage& mainStorage, QWidget* paren
     connect(Button1, &QPushButton::clicked, this, guarded(this, &TfRepInfo::Button1Click));
     connect(Button2, &QPushButton::clicked, this, guarded(this, &TfRepInfo::Button2Click));
     connect(Button3, &QPushButton::clicked, this, guarded(this, &TfRepInfo::JvFormStorage1SavePlacement));
-
-    fRepInfo = this;
-}
-
-TfRepInfo::~TfRepInfo()
-{
-    if (fRepInfo == this)
-        fRepInfo = nullptr;
 }
 
 void TfRepInfo::FormShow()

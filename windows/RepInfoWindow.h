@@ -18,7 +18,6 @@ class TfRepInfo : public SecondaryWindow {
     Q_OBJECT
 public:
     TfRepInfo(TradeTable& table, FormStorage& mainStorage, QWidget* parent = nullptr);
-    ~TfRepInfo() override;
 
     // The show handling: fills the faction list from ShortOwnedBy, then sets
     // the marks from "Reputations".

@@ -16,7 +16,10 @@ SecondaryWindow::SecondaryWindow(const QString& caption, QSize designSize, QSize
         placement_ = std::make_unique<FormPlacement>(this, placementSection);
 }
 
-SecondaryWindow::~SecondaryWindow() = default;
+SecondaryWindow::~SecondaryWindow()
+{
+    clearInstance_();
+}
 
 void SecondaryWindow::toggle()
 {

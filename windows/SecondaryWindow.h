@@ -1,7 +1,11 @@
 #pragma once
 // Base of the modeless windows that the main window's menu shows and hides.
-#include <QWidget>
+// It keeps the window's program-wide pointer (fAbout, fMiscInfo, ...) set
+// for the window's life and cleared when it goes, and the window's
+// placement in its settings section.
 #include <QSize>
+#include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,15 +14,30 @@ class FormPlacement;
 class SecondaryWindow : public QWidget {
     Q_OBJECT
 public:
-    // placementSection: the settings section keeping the window's placement,
-    // or empty for a window that keeps none.
-    SecondaryWindow(const QString& caption, QSize designSize, QSize minimumSize,
-                    const std::string& placementSection, QWidget* parent = nullptr);
+    // instance: the window's program-wide pointer, set to self now and
+    // cleared when the window is destroyed. placementSection: the settings
+    // section keeping the window's placement, or empty for a window that
+    // keeps none.
+    template <class Window>
+    SecondaryWindow(Window*& instance, Window* self, const QString& caption, QSize designSize,
+                    QSize minimumSize, const std::string& placementSection, QWidget* parent)
+        : SecondaryWindow(caption, designSize, minimumSize, placementSection, parent)
+    {
+        instance = self;
+        clearInstance_ = [&instance, self] {
+            if (instance == self)
+                instance = nullptr;
+        };
+    }
     ~SecondaryWindow() override;
 
     // Hides the window when it is on screen, shows it otherwise.
     void toggle();
 
 private:
+    SecondaryWindow(const QString& caption, QSize designSize, QSize minimumSize,
+                    const std::string& placementSection, QWidget* parent);
+
     std::unique_ptr<FormPlacement> placement_;
+    std::function<void()> clearInstance_;
 };

@@ -1,4 +1,5 @@
 #include "platform/Dialogs.h"
+#include "platform/MessageBoxDialogs.h"
 
 #include <QPushButton>
 #include <QApplication>
@@ -38,6 +39,21 @@ TEST(ScriptedDialogs, RecordsEveryBoxAndAnswersInOrder)
     EXPECT_EQ(dynamic_cast<ScriptedDialogs*>(&dialogs()), nullptr);
 }
 
+TEST(ScriptedDialogs, PutsBackTheServiceItReplaced)
+{
+    ScriptedDialogs outer;
+    {
+        ScriptedDialogs inner;
+        EXPECT_EQ(&dialogs(), &inner);
+    }
+    EXPECT_EQ(&dialogs(), &outer);
+}
+
+TEST(DialogsFallback, AnswersNoWithoutAnInstalledService)
+{
+    EXPECT_FALSE(dialogs().askYesNo("Would you like to save your changes to the data?"));
+}
+
 // Acts on the next message box once it runs its own event loop.
 void whenBoxShows(const std::function<void(QMessageBox&)>& act)
 {
@@ -75,8 +91,9 @@ void pressEscape(QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }
 
 TEST(MessageBoxes, QuestionIsAWarningWithYesAndNo)
 {
+    MessageBoxDialogs boxes;
     bool answer = true;
-    const SeenBox seen = answerWith(pressEscape, [&] { answer = dialogs().askYesNo("Save L\xFC" "beck?"); });
+    const SeenBox seen = answerWith(pressEscape, [&] { answer = boxes.askYesNo("Save L\xFC" "beck?"); });
     EXPECT_FALSE(answer);
     EXPECT_EQ(seen.title, "Orvanel");
     EXPECT_EQ(seen.text, QString::fromUtf8("Save L\u00FCbeck?"));
@@ -85,20 +102,21 @@ TEST(MessageBoxes, QuestionIsAWarningWithYesAndNo)
     EXPECT_EQ(seen.defaultButton, QMessageBox::Yes);
 
     const auto clickYes = [](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::Yes), Qt::LeftButton); };
-    answerWith(clickYes, [&] { answer = dialogs().askYesNo("Again?"); });
+    answerWith(clickYes, [&] { answer = boxes.askYesNo("Again?"); });
     EXPECT_TRUE(answer);
 }
 
 TEST(MessageBoxes, MessageAndErrorCarryTheTitleAndAnOkButton)
 {
+    MessageBoxDialogs boxes;
     const auto clickOk = [](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton); };
-    const SeenBox message = answerWith(clickOk, [] { dialogs().message("Complete."); });
+    const SeenBox message = answerWith(clickOk, [&] { boxes.message("Complete."); });
     EXPECT_EQ(message.title, "Orvanel");
     EXPECT_EQ(message.text, "Complete.");
     EXPECT_EQ(message.icon, QMessageBox::NoIcon);
     EXPECT_EQ(message.buttons, QMessageBox::Ok);
 
-    const SeenBox error = answerWith(clickOk, [] { dialogs().error("Integer overflow"); });
+    const SeenBox error = answerWith(clickOk, [&] { boxes.error("Integer overflow"); });
     EXPECT_EQ(error.title, "Orvanel");
     EXPECT_EQ(error.text, "Integer overflow");
     EXPECT_EQ(error.icon, QMessageBox::Critical);

@@ -7,10 +7,10 @@ Program::Program(QStringList arguments)
 {
     main = std::make_unique<TfMain>(table, std::move(arguments));
     about = std::make_unique<TfAbout>();
-    miscInfo = std::make_unique<TfMiscInfo>();
-    comInfo = std::make_unique<TfComInfo>();
-    locInfo = std::make_unique<TfLocInfo>();
-    editValue = std::make_unique<TfEditValue>();
+    miscInfo = std::make_unique<TfMiscInfo>(table);
+    comInfo = std::make_unique<TfComInfo>(table);
+    locInfo = std::make_unique<TfLocInfo>(table);
+    editValue = std::make_unique<TfEditValue>(table);
     repInfo = std::make_unique<TfRepInfo>(table, main->formStorage());
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+// Labels and buttons at the fixed places a window's layout gives them.
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// A label whose top left corner is at position, sized to its text.
+QLabel* placedLabel(QWidget* parent, const QString& text, QPoint position);
+QPushButton* placedButton(QWidget* parent, const QString& caption, QRect geometry);
