@@ -36,3 +36,8 @@ FileError FileError::open(const std::string& fullPath, const std::string& reason
 }
 
 IniWriteError::IniWriteError(const std::string& fileName) : PlatformError("Unable to write to " + fileName) {}
+
+TextPoolFullError::TextPoolFullError(long long limit)
+    : PlatformError("Too many different texts in one list (at most " + std::to_string(limit) + ")")
+{
+}

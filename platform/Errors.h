@@ -71,3 +71,10 @@ class IniWriteError : public PlatformError {
 public:
     explicit IniWriteError(const std::string& fileName);
 };
+
+// A list asked to hold more distinct texts than it can name:
+// "Too many different texts in one list (at most %d)"
+class TextPoolFullError : public PlatformError {
+public:
+    explicit TextPoolFullError(long long limit);
+};

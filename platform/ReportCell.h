@@ -15,13 +15,16 @@ public:
 
     constexpr ReportCell() = default;
 
+    // Text ids below this fit every kind of cell; a text pool holds no more.
+    static constexpr int32_t TextIdLimit = (int32_t(1) << 30) - 1;
+
     static ReportCell ofText(int32_t textId) { return ReportCell(uint64_t(uint32_t(textId)) << 32 | TextTag); }
-    // suffixId: a pooled text id below 2^30, or -1 for none.
+    // suffixId: a pooled text id, or -1 for none.
     static ReportCell ofNumber(int32_t value, int32_t suffixId = -1)
     {
         if (suffixId == -1)
             return ofWideNumber(value);
-        // An id too large for the field becomes the largest, which no pool reaches: still refused.
+        // An id too large for the field becomes TextIdLimit, which no pool reaches: still refused.
         const uint32_t suffix = uint32_t(suffixId) > SuffixMask ? SuffixMask : uint32_t(suffixId);
         return ReportCell(uint64_t(uint32_t(value)) << 32 | uint64_t(suffix) << 2 | SuffixedTag);
     }
@@ -59,7 +62,7 @@ public:
 
 private:
     static constexpr uint64_t TagMask = 3, EmptyTag = 0, TextTag = 1, NumberTag = 2, SuffixedTag = 3;
-    static constexpr uint32_t SuffixMask = (uint32_t(1) << 30) - 1;
+    static constexpr uint32_t SuffixMask = uint32_t(TextIdLimit);
     explicit constexpr ReportCell(uint64_t bits) : bits_(bits) {}
     uint64_t bits_ = 0;
 };

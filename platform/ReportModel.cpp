@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <limits>
 
-ReportModel::ReportModel(QObject* parent) : QAbstractTableModel(parent) {}
+ReportModel::ReportModel(int32_t textLimit, QObject* parent)
+    : QAbstractTableModel(parent), textLimit_(static_cast<std::size_t>(std::clamp(textLimit, 0, ReportCell::TextIdLimit)))
+{
+}
 
 void ReportModel::setColumns(const std::vector<std::string>& titles)
 {
@@ -28,25 +31,6 @@ const std::string& ReportModel::title(int column) const
     return titles_[static_cast<std::size_t>(column)];
 }
 
-int ReportModel::appendRow()
-{
-    const int position = rows();
-    const auto storageRow = static_cast<int32_t>(position);
-    if (!updating())
-        beginInsertRows(QModelIndex(), position, position);
-    cells_.resize(cells_.size() + titles_.size());
-    order_.push_back(storageRow);
-    if (!updating()) {
-        announced_ = rows();
-        endInsertRows();
-    }
-    if (!sortByCaption_)
-        return position;
-    // An empty caption sorts first, so the new row may move.
-    restoreCaptionOrder();
-    return static_cast<int>(std::find(order_.begin(), order_.end(), storageRow) - order_.begin());
-}
-
 int ReportModel::appendRow(std::initializer_list<ReportCell> cells)
 {
     if (cells.size() > titles_.size())
@@ -63,6 +47,8 @@ int ReportModel::appendRow(std::initializer_list<ReportCell> cells)
     }
     if (largestTextId != -1)
         checkTextId(largestTextId);
+    // Inside a batch the row waits for the batch's end; outside, views hear
+    // of it as one inserted row, its cells already in place.
     const int position = rows();
     const auto storageRow = static_cast<int32_t>(position);
     if (!updating())
@@ -74,17 +60,9 @@ int ReportModel::appendRow(std::initializer_list<ReportCell> cells)
         announced_ = rows();
         endInsertRows();
     }
-    if (position < announced_) {
-        if (updating())
-            announcedRowsChanged_ = true;
-        else
-            Q_EMIT dataChanged(index(position, 0), index(position, columns() - 1), {Qt::DisplayRole});
-    }
-    if (cells.size() == 0 && !sortByCaption_)
-        return position;
-    captionOrderedRows_ = std::min(captionOrderedRows_, position);
     if (!sortByCaption_)
         return position;
+    // Rows known to stand in caption order stay so; the new one may move.
     restoreCaptionOrder();
     return static_cast<int>(std::find(order_.begin(), order_.end(), storageRow) - order_.begin());
 }
@@ -116,6 +94,8 @@ int32_t ReportModel::internText(std::string_view text)
 {
     if (const auto found = poolIndex_.find(text); found != poolIndex_.end())
         return found->second;
+    if (pool_.size() >= textLimit_)
+        throw TextPoolFullError(static_cast<long long>(textLimit_));
     const auto id = static_cast<int32_t>(pool_.size());
     const std::string& stored = pool_.emplace_back(text);
     poolIndex_.emplace(stored, id);
@@ -163,32 +143,22 @@ void ReportModel::clearColumn(int column)
     }
     if (!changed)
         return;
-    if (column == 0) {
-        captionOrderedRows_ = 0;
-        if (sortByCaption_)
-            restoreCaptionOrder();
-    }
-    if (updating())
-        announcedRowsChanged_ = true;
-    else
-        columnChanged(column);
+    if (announced_ > 0)
+        cellsChanged(0, announced_ - 1, column, column);
+    if (column == 0)
+        captionWritten(0);
 }
 
-void ReportModel::noteWrite(int row, int column)
+void ReportModel::signalChanged(int firstRow, int lastRow, int firstColumn, int lastColumn)
 {
-    if (row < announced_) {
-        if (updating()) {
-            announcedRowsChanged_ = true;
-        } else {
-            const QModelIndex changed = index(row, column);
-            Q_EMIT dataChanged(changed, changed, {Qt::DisplayRole});
-        }
-    }
-    if (column == 0) {
-        captionOrderedRows_ = std::min(captionOrderedRows_, row);
-        if (sortByCaption_)
-            restoreCaptionOrder();
-    }
+    Q_EMIT dataChanged(index(firstRow, firstColumn), index(lastRow, lastColumn), {Qt::DisplayRole});
+}
+
+void ReportModel::captionWritten(int row)
+{
+    captionOrderedRows_ = std::min(captionOrderedRows_, row);
+    if (sortByCaption_)
+        restoreCaptionOrder();
 }
 
 ReportModel::Cell ReportModel::numberAsText(int64_t value, int32_t suffixId)
@@ -225,13 +195,6 @@ int32_t ReportModel::integerFromText(const Cell& cell) const
     return StrToInt(format(cell));
 }
 
-void ReportModel::columnChanged(int column)
-{
-    checkColumn(column);
-    if (announced_ > 0)
-        Q_EMIT dataChanged(index(0, column), index(announced_ - 1, column), {Qt::DisplayRole});
-}
-
 void ReportModel::endOutermostUpdate()
 {
     if (batchDepth_ == 0 || --batchDepth_ > 0)
@@ -260,7 +223,7 @@ void ReportModel::endOutermostUpdate()
         changePersistentIndexList(from, to);
         Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     } else if (announcedRowsChanged_ && previouslyAnnounced > 0 && columns() > 0) {
-        Q_EMIT dataChanged(index(0, 0), index(previouslyAnnounced - 1, columns() - 1), {Qt::DisplayRole});
+        signalChanged(0, previouslyAnnounced - 1, 0, columns() - 1);
     }
     announcedRowsChanged_ = false;
     reorderedInBatch_ = false;

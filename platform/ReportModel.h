@@ -1,6 +1,6 @@
 #pragma once
 // The rows of a ReportList as a table model. Rows are compact: each is a
-// fixed run of 16-byte cells, one per column, holding a number (with an
+// fixed run of 8-byte cells, one per column, holding a number (with an
 // optional pooled suffix), a pooled text id, or nothing. Texts are formatted
 // only when read.
 //
@@ -26,7 +26,9 @@
 class ReportModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit ReportModel(QObject* parent = nullptr);
+    // textLimit: the most distinct texts the pool takes, at most the ids a
+    // cell can name (ReportCell::TextIdLimit).
+    explicit ReportModel(int32_t textLimit = ReportCell::TextIdLimit, QObject* parent = nullptr);
 
     // Replaces the columns; the list is emptied.
     void setColumns(const std::vector<std::string>& titles);
@@ -35,12 +37,14 @@ public:
 
     // All rows, those still held back by a batch included.
     int rows() const { return static_cast<int>(order_.size()); }
-    int appendRow();
-    // Appends a row and fills it from column 0, as appendRow() followed by
-    // setting each cell would; returns where the row stands.
+    // Appends a row and fills it from column 0, as appending an empty row and
+    // then setting each cell would; returns where the row stands.
     int appendRow(std::initializer_list<ReportCell> cells);
+    int appendRow() { return appendRow({}); }
     void clear();
 
+    // The id of text in the pool, added when new; a full pool refuses a new
+    // text with TextPoolFullError.
     int32_t internText(std::string_view text);
     void setCellText(int row, int column, int32_t textId);
     void setCell(int row, int column, std::string_view text);
@@ -64,7 +68,6 @@ public:
             return static_cast<int32_t>(cell.number());
         return integerFromText(cell);
     }
-    void columnChanged(int column);
 
     void beginUpdate() { ++batchDepth_; }
     void endUpdate()
@@ -132,14 +135,22 @@ private:
     // Tells views of a written cell and keeps the caption order.
     void cellWritten(int row, int column)
     {
-        if (column != 0 && row < announced_ && updating()) {
-            announcedRowsChanged_ = true; // told to the views when the batch ends
-            return;
-        }
-        if (row < announced_ || column == 0)
-            noteWrite(row, column);
+        if (row < announced_)
+            cellsChanged(row, row, column, column);
+        if (column == 0)
+            captionWritten(row);
     }
-    void noteWrite(int row, int column);
+    // Cells of rows the views know changed: inside a batch they hear of it
+    // when the batch ends, outside at once.
+    void cellsChanged(int firstRow, int lastRow, int firstColumn, int lastColumn)
+    {
+        if (updating())
+            announcedRowsChanged_ = true;
+        else
+            signalChanged(firstRow, lastRow, firstColumn, lastColumn);
+    }
+    void signalChanged(int firstRow, int lastRow, int firstColumn, int lastColumn);
+    void captionWritten(int row);
     std::string format(const Cell& cell) const;
     // A number as a cell; one the cell cannot hold is kept as its pooled text.
     Cell numberCell(int64_t value, int32_t suffixId)
@@ -193,6 +204,7 @@ private:
     std::deque<std::string> pool_; // deque: the lookup keys view into its strings
     std::unordered_map<std::string_view, int32_t> poolIndex_;
     std::vector<std::string> collationKeys_; // per text id, for cheap caption compares
+    std::size_t textLimit_;
 
     int announced_ = 0;           // rows the views have been told about
     int batchDepth_ = 0;

@@ -98,6 +98,24 @@ TEST_F(ReportRows, ViewsSeeBatchRowsOnlyWhenTheOutermostBatchEnds)
     EXPECT_EQ(list.reportModel()->index(0, 0).data().toString(), QStringLiteral("Alpha"));
 }
 
+TEST_F(ReportRows, AnAppendOutsideABatchIsOneInsertedRowWithItsCells)
+{
+    QSignalSpy inserted(list.reportModel(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(list.reportModel(), &QAbstractItemModel::dataChanged);
+    const int32_t alpha = list.internText("Alpha");
+    const int32_t beta = list.internText("Beta");
+    list.setSortByCaption(true);
+    list.appendRow({ReportCell::ofText(beta), ReportCell::ofNumber(1)});
+    list.appendRow({ReportCell::ofText(alpha), ReportCell::ofNumber(2)});
+    list.appendRow();
+
+    ASSERT_EQ(inserted.count(), 3);
+    EXPECT_EQ(inserted[1][1].toInt(), 1);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(columnTexts(0), (Texts{"", "Alpha", "Beta"}));
+    EXPECT_EQ(list.reportModel()->index(1, 1).data().toString(), QStringLiteral("2"));
+}
+
 TEST_F(ReportRows, RowsMovedInsideABatchKeepTheSelectedRow)
 {
     addRow({"Delta", "1"});
@@ -272,6 +290,37 @@ TEST_F(ReportRows, NumbersKeepEveryValueWhateverTheirSize)
     EXPECT_THROW(list.appendRow({ReportCell::ofText(-1)}), ListIndexError);
     EXPECT_THROW(list.appendRow({ReportCell{}, ReportCell::ofText(99)}), ListIndexError);
     EXPECT_EQ(list.rowCount(), last + 1);
+}
+
+TEST(ReportTextPool, AFullPoolRefusesANewTextAndKeepsTheOnesItHas)
+{
+    ReportModel model(2);
+    QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
+    model.setColumns({"Start", "Profit %"});
+    model.appendRow();
+    EXPECT_EQ(model.internText("Alpha"), 0);
+    EXPECT_EQ(model.internText("%"), 1);
+
+    try {
+        model.internText("Beta");
+        ADD_FAILURE() << "a third text was taken";
+    } catch (const TextPoolFullError& error) {
+        EXPECT_STREQ(error.what(), "Too many different texts in one list (at most 2)");
+    }
+    EXPECT_THROW(model.setCell(0, 0, "Beta"), TextPoolFullError);
+    // A number a cell cannot hold with its suffix is kept as a new text.
+    EXPECT_THROW(model.setCellNumber(0, 1, int64_t(1) << 40, 1), TextPoolFullError);
+    EXPECT_EQ(model.cellText(0, 0), "");
+    EXPECT_EQ(model.cellText(0, 1), "");
+
+    EXPECT_EQ(model.internText("Alpha"), 0);
+    model.setCell(0, 0, "Alpha");
+    model.setCellNumber(0, 1, 12, 1);
+    EXPECT_EQ(model.cellText(0, 0), "Alpha");
+    EXPECT_EQ(model.cellText(0, 1), "12%");
+
+    model.clear();
+    EXPECT_EQ(model.internText("Beta"), 0) << "a cleared list starts an empty pool";
 }
 
 TEST_F(ReportRows, CellsOutsideTheListAreIndexErrors)
