@@ -1,23 +1,28 @@
 // Times the route search over every start and every destination on the
 // built-in data and prints one name=value figure per line: the bare search
 // without widgets, the same search through the main window's Compute
-// button, and one best-deal pass over its full results list.
+// button, one best-deal pass over its full results list, and one click on
+// a column title of that list (the slowest of its columns).
 #include "core/MasterData.h"
 #include "platform/Dialogs.h"
 #include "platform/ModeButton.h"
 #include "platform/NumericEntry.h"
+#include "platform/ReportList.h"
 #include "routes/MainWindow.h"
 #include "routes/RouteSearch.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHeaderView>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -65,6 +70,18 @@ std::size_t kernelSearch(const TradeTable& table, const StringList& all, const s
     return rows.size();
 }
 
+// A left click on the middle of a column's title, as the user gives it.
+void clickTitle(QHeaderView& header, int column)
+{
+    const QPointF middle(header.sectionViewportPosition(column) + header.sectionSize(column) / 2,
+                         header.height() / 2);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, middle, header.viewport()->mapToGlobal(middle), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(header.viewport(), &event);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -105,8 +122,27 @@ int main(int argc, char** argv)
         window.Money->setValue(highMoney ? 20000 : 10000);
     });
 
+    // Each click sorts the full list by one column, ascending and descending
+    // in turn, and shows the rows it brought into view.
+    ReportList& list = *window.JvListView1;
+    QHeaderView& header = *list.horizontalHeader();
+    double sortMs = 0;
+    int slowestColumn = 0;
+    for (int column = 0; column < list.columnCount(); ++column) {
+        const double columnMs = medianMs([&] {
+            clickTitle(header, column);
+            list.viewport()->repaint();
+        });
+        if (columnMs > sortMs) {
+            sortMs = columnMs;
+            slowestColumn = column;
+        }
+    }
+
     std::printf("search_ms=%.3f\n", searchMs);
     std::printf("bestdeal_ms=%.3f\n", bestDealMs);
+    std::printf("sort_ms=%.3f\n", sortMs);
+    std::printf("sort_column=%s\n", list.reportModel()->title(slowestColumn).c_str());
     std::printf("ratio_search_to_kernel=%.2f\n", searchMs / kernelMs);
     return 0;
 }

@@ -290,17 +290,9 @@ void ReportModel::restoreCaptionOrder()
 void ReportModel::sortByColumn(int column, Qt::SortOrder order)
 {
     checkColumn(column);
-    std::vector<ReportSortKey> keys; // per storage row
-    keys.reserve(order_.size());
-    for (std::size_t storageRow = 0; storageRow < order_.size(); ++storageRow)
-        keys.emplace_back(format(cells_[storageRow * titles_.size() + static_cast<std::size_t>(column)]));
-
-    reorderRows([&] {
-        std::stable_sort(order_.begin(), order_.end(), [&](int32_t a, int32_t b) {
-            const int byKey = ReportSortKey::compare(keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(b)]);
-            return order == Qt::AscendingOrder ? byKey < 0 : byKey > 0;
-        });
-    });
+    const ReportColumnCells cells{cells_.data(), titles_.size(), static_cast<std::size_t>(column), pool_.size(),
+                                  [this](const Cell& cell) { return format(cell); }};
+    reorderRows([&] { sortRowsByColumn(order_, cells, order == Qt::DescendingOrder); });
     captionOrderedRows_ = 0;
     sortedColumn_ = column;
     sortedOrder_ = order;

@@ -11,7 +11,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -169,6 +171,87 @@ TEST(ReportSortKeyTest, NumbersCompareAsNumbersOtherTextsByCharacterCodes)
         EXPECT_EQ((order > 0) - (order < 0), c.order) << c.a << " vs " << c.b;
         const int reverse = ReportSortKey::compare(ReportSortKey(c.b), ReportSortKey(c.a));
         EXPECT_EQ((reverse > 0) - (reverse < 0), -c.order) << c.b << " vs " << c.a;
+    }
+}
+
+// Column sorts of many rows with every kind of cell, against a stable sort
+// by the comparison of their texts. "Whole" holds no number with a fraction
+// or of many digits; each of the other columns holds one such kind.
+class ReportColumnSort : public testing::Test {
+protected:
+    ReportColumnSort()
+    {
+        model.setColumns({"Row", "Whole", "Suffix .5", "Long", "Fraction"});
+        const int32_t percent = model.internText("%");
+        const int32_t goesOn = model.internText("5");   // 12 then "5" shows 125
+        const int32_t point = model.internText(".5");   // 12 then ".5" shows 12.5
+        const std::vector<std::string> texts{"", "007", "7", "7 units", "95", "abc", "Abc", "-3",
+                                             "~", "\xE9", " 9", "999999999999999999", "1,0", "0"};
+        std::mt19937 random(7);
+        const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+        model.beginUpdate();
+        for (int row = 0; row < 600; ++row) {
+            const int at = model.appendRow();
+            model.setCell(at, 0, std::to_string(1000 + row));
+            switch (pick(7)) {
+            case 0: break; // empty
+            case 1: model.setCell(at, 1, texts[static_cast<std::size_t>(pick(static_cast<int>(texts.size())))]); break;
+            case 2: model.setCellNumber(at, 1, pick(300), percent); break;
+            case 3: model.setCellNumber(at, 1, pick(20), goesOn); break;
+            case 4: model.setCellNumber(at, 1, pick(200) - 100, -1); break;
+            case 5: model.setCellNumber(at, 1, int64_t(pick(1 << 20)) << pick(40), -1); break;
+            default: model.setCellNumber(at, 1, pick(2) == 0 ? INT64_MIN : (int64_t(1) << 61) - 1, -1); break;
+            }
+            model.setCellNumber(at, 2, pick(40), pick(3) == 0 ? point : percent);
+            if (pick(4) == 0)
+                model.setCell(at, 3, "abc");
+            else
+                model.setCellNumber(at, 3, pick(3) == 0 ? INT64_MAX - pick(2) : pick(40), -1);
+            if (pick(2) == 0)
+                model.setCellNumber(at, 4, pick(40), -1);
+            else
+                model.setCell(at, 4, pick(2) == 0 ? "9.25" : "9,5");
+        }
+        model.endUpdate();
+    }
+
+    // The row labels after sorting column as a stable sort by the cells' texts would.
+    std::vector<std::string> expectedOrder(int column, bool descending) const
+    {
+        std::vector<int> rows(static_cast<std::size_t>(model.rows()));
+        for (int row = 0; row < model.rows(); ++row)
+            rows[static_cast<std::size_t>(row)] = row;
+        std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+            const int order = ReportSortKey::compare(ReportSortKey(model.cellText(a, column)),
+                                                     ReportSortKey(model.cellText(b, column)));
+            return descending ? order > 0 : order < 0;
+        });
+        std::vector<std::string> labels;
+        for (const int row : rows)
+            labels.push_back(model.cellText(row, 0));
+        return labels;
+    }
+
+    std::vector<std::string> labels() const
+    {
+        std::vector<std::string> shown;
+        for (int row = 0; row < model.rows(); ++row)
+            shown.push_back(model.cellText(row, 0));
+        return shown;
+    }
+
+    ReportModel model;
+    QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
+TEST_F(ReportColumnSort, EveryKindOfCellSortsByTheTextItShows)
+{
+    for (const int column : {1, 2, 3, 4}) {
+        for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder, Qt::AscendingOrder}) {
+            const std::vector<std::string> expected = expectedOrder(column, order == Qt::DescendingOrder);
+            model.sortByColumn(column, order);
+            ASSERT_EQ(labels(), expected) << "column " << column << ", order " << order;
+        }
     }
 }
 
