@@ -2,6 +2,7 @@
 
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
+#include "platform/ReportHeader.h"
 #include "platform/ReportItemDelegate.h"
 #include "platform/ReportModel.h"
 
@@ -13,6 +14,7 @@
 
 ReportList::ReportList(QWidget* parent) : QTableView(parent), model_(std::make_unique<ReportModel>())
 {
+    setHorizontalHeader(new ReportHeader(this));
     setModel(model_.get());
     setItemDelegate(new ReportItemDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);

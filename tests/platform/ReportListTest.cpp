@@ -3,15 +3,18 @@
 #include "platform/ReportList.h"
 #include "platform/ReportModel.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QPaintEngine>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -128,6 +131,62 @@ int pixelsOfColour(const QImage& image, const QRect& area, QColor colour)
     return count;
 }
 
+// A paint device that keeps every text painted on it, with where it began.
+class TextRecorder : public QPaintDevice {
+public:
+    struct Text {
+        QString text;
+        QPointF at;
+    };
+
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    const std::vector<Text>& texts() const { return engine_.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return 2000;
+        case PdmHeight: return 200;
+        case PdmDepth: return 32;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 1;
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine {
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF& at, const QTextItem& item) override
+        {
+            texts.push_back({item.text(), painter()->transform().map(at)});
+        }
+        Type type() const override { return User; }
+        std::vector<Text> texts;
+    };
+    mutable Engine engine_;
+};
+
+// The title text the header paints over a column, as a player reads it.
+QString paintedTitle(QHeaderView& header, int column)
+{
+    TextRecorder recorder;
+    header.render(&recorder);
+    const int left = header.sectionViewportPosition(column);
+    QString title;
+    for (const TextRecorder::Text& text : recorder.texts())
+        if (text.at.x() >= left && text.at.x() < left + header.sectionSize(column))
+            title += text.text;
+    return title;
+}
+
 } // namespace
 
 TEST_F(ReportListWidget, CellsPaintTheirTextAndTheSelectedRowInTheHighlight)
@@ -148,4 +207,29 @@ TEST_F(ReportListWidget, CellsPaintTheirTextAndTheSelectedRowInTheHighlight)
     EXPECT_GT(pixelsOfColour(image, plainCell, text), 0);
     EXPECT_EQ(pixelsOfColour(image, emptyCell, text), 0);
     EXPECT_GT(pixelsOfColour(image, wideCell, text), 0);
+}
+
+TEST(ReportListTitles, ATitleTooWideForItsColumnEndsInAnEllipsis)
+{
+    // The results list's columns at the main window's smallest width.
+    ReportList list;
+    list.setColumns({{"Start Location", 0, true}, {"Destination", 0, true}, {"Commodity (Avg Price)", 0, true},
+                     {"Buy", 50, false}, {"Sell", 50, false}, {"Profit #", 55, false},
+                     {"Profit %", 55, false}, {"Total Profit #", 0, true}});
+    list.resize(590, 120);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QHeaderView& header = *list.horizontalHeader();
+    ASSERT_LT(header.sectionSize(2), header.fontMetrics().horizontalAdvance(QStringLiteral("Commodity (Avg Price)")));
+
+    const QString narrow = paintedTitle(header, 2);
+    ASSERT_GT(narrow.size(), 1);
+    EXPECT_TRUE(narrow.endsWith(QChar(0x2026))) << narrow.toStdString();
+    EXPECT_TRUE(QStringLiteral("Commodity (Avg Price)").startsWith(narrow.chopped(1))) << narrow.toStdString();
+    EXPECT_LT(header.fontMetrics().horizontalAdvance(narrow), header.sectionSize(2));
+    EXPECT_EQ(paintedTitle(header, 3), QStringLiteral("Buy"));
+
+    list.resize(1000, 120);
+    QApplication::processEvents();
+    EXPECT_EQ(paintedTitle(header, 2), QStringLiteral("Commodity (Avg Price)"));
 }
