@@ -84,7 +84,6 @@ int ReportList::rowCount() const { return model_->rows(); }
 
 int ReportList::appendRow() { return model_->appendRow(); }
 
-
 void ReportList::clear()
 {
     model_->clear();
@@ -103,12 +102,6 @@ void ReportList::clearCell(int row, int column) { model_->clearCell(row, column)
 void ReportList::clearColumn(int column) { model_->clearColumn(column); }
 
 std::string ReportList::cellText(int row, int column) const { return model_->cellText(row, column); }
-
-
-
-
-
-
 
 void ReportList::clickColumnTitle(int column)
 {

@@ -1,5 +1,6 @@
-// The report list as a widget: its view settings, copying with Ctrl+C, and
-// the one selected row that the program selects without scrolling.
+// The report list as a widget: selection by mouse and by the program, the
+// selected row's highlight, read-only cells, column widths and titles as
+// painted, and copying with Ctrl+C.
 #include "platform/ReportList.h"
 #include "platform/ReportModel.h"
 
@@ -7,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPaintEngine>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -44,32 +46,13 @@ protected:
 
     std::string clipboard() const { return QGuiApplication::clipboard()->text().toStdString(); }
 
+    QPoint cellCentre(int row, int column) const
+    {
+        return list.visualRect(list.reportModel()->index(row, column)).center();
+    }
+
     ReportList list;
 };
-
-TEST_F(ReportListWidget, IsAReadOnlySingleRowSelectionWithFixedAndStretchedColumns)
-{
-    EXPECT_EQ(list.selectionBehavior(), QAbstractItemView::SelectRows);
-    EXPECT_EQ(list.selectionMode(), QAbstractItemView::SingleSelection);
-    EXPECT_EQ(list.editTriggers(), QAbstractItemView::NoEditTriggers);
-    EXPECT_EQ(list.focusPolicy(), Qt::ClickFocus);
-    EXPECT_TRUE(list.showGrid());
-    EXPECT_TRUE(list.verticalHeader()->isHidden());
-    EXPECT_EQ(list.verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
-
-    QHeaderView* header = list.horizontalHeader();
-    EXPECT_EQ(header->sectionResizeMode(0), QHeaderView::Stretch);
-    EXPECT_EQ(header->sectionResizeMode(1), QHeaderView::Fixed);
-    EXPECT_EQ(header->sectionSize(1), 50);
-    EXPECT_EQ(list.columnCount(), 3);
-}
-
-TEST_F(ReportListWidget, SelectionStaysHighlightedWithoutFocus)
-{
-    const QPalette colours = list.palette();
-    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
-        EXPECT_EQ(colours.color(QPalette::Inactive, role), colours.color(QPalette::Active, role));
-}
 
 TEST_F(ReportListWidget, CtrlCCopiesTitlesAndTheSelectedRowOrEveryRow)
 {
@@ -115,6 +98,51 @@ TEST_F(ReportListWidget, AMouseClickSelectsTheRowAndReportsAChange)
 
     EXPECT_EQ(list.selectedRow(), 2);
     EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(ReportListWidget, AnotherRowClickReplacesTheSelection)
+{
+    fill(5);
+    showList();
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers{}, Qt::KeyboardModifiers{Qt::ShiftModifier},
+                                                  Qt::KeyboardModifiers{Qt::ControlModifier}}) {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cellCentre(1, 0));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, cellCentre(3, 2));
+        EXPECT_EQ(list.selectionModel()->selectedRows().size(), 1) << "modifiers " << modifiers.toInt();
+        EXPECT_EQ(list.selectedRow(), 3) << "modifiers " << modifiers.toInt();
+    }
+}
+
+TEST_F(ReportListWidget, ADoubleClickOpensNoEditor)
+{
+    fill(3);
+    showList();
+    // A double-click as the mouse gives it: a click, then the second press.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cellCentre(1, 0));
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, cellCentre(1, 0));
+    EXPECT_EQ(list.findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(list.selectedRow(), 1);
+
+    // Nor do keys typed after it.
+    QTest::keyClicks(&list, "typed");
+    QTest::keyClick(&list, Qt::Key_Return);
+    EXPECT_EQ(list.findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(list.cellText(1, 0), "Row 1");
+}
+
+TEST_F(ReportListWidget, FixedColumnsKeepTheirWidthsAndStretchedOnesShareTheRest)
+{
+    fill(3);
+    showList();
+    QHeaderView* header = list.horizontalHeader();
+    for (const int width : {300, 620, 200}) {
+        list.resize(width, 160);
+        QApplication::processEvents();
+        EXPECT_EQ(header->sectionSize(1), 50) << "at width " << width;
+        EXPECT_EQ(header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2), list.viewport()->width())
+            << "at width " << width;
+        EXPECT_LE(std::abs(header->sectionSize(0) - header->sectionSize(2)), 1) << "at width " << width;
+    }
 }
 
 } // namespace
@@ -189,26 +217,6 @@ QString paintedTitle(QHeaderView& header, int column)
 
 } // namespace
 
-TEST_F(ReportListWidget, CellsPaintTheirTextAndTheSelectedRowInTheHighlight)
-{
-    fill(3);
-    list.setCell(2, 2, std::string(200, 'W'));  // far wider than its column
-    showList();
-    list.selectRow(1);
-    const QImage image = list.viewport()->grab().toImage();
-    const QColor highlight = list.palette().color(QPalette::Active, QPalette::Highlight);
-    const QColor text = list.palette().color(QPalette::Active, QPalette::Text);
-    const QRect selectedCell = list.visualRect(list.model()->index(1, 0)).adjusted(1, 1, -1, -1);
-    const QRect plainCell = list.visualRect(list.model()->index(0, 0)).adjusted(1, 1, -1, -1);
-    const QRect emptyCell = list.visualRect(list.model()->index(0, 2)).adjusted(1, 1, -1, -1);
-    const QRect wideCell = list.visualRect(list.model()->index(2, 2)).adjusted(1, 1, -1, -1);
-    EXPECT_GT(pixelsOfColour(image, selectedCell, highlight), selectedCell.width() * selectedCell.height() / 2);
-    EXPECT_EQ(pixelsOfColour(image, plainCell, highlight), 0);
-    EXPECT_GT(pixelsOfColour(image, plainCell, text), 0);
-    EXPECT_EQ(pixelsOfColour(image, emptyCell, text), 0);
-    EXPECT_GT(pixelsOfColour(image, wideCell, text), 0);
-}
-
 TEST(ReportListTitles, ATitleTooWideForItsColumnEndsInAnEllipsis)
 {
     // The results list's columns at the main window's smallest width.
@@ -232,4 +240,57 @@ TEST(ReportListTitles, ATitleTooWideForItsColumnEndsInAnEllipsis)
     list.resize(1000, 120);
     QApplication::processEvents();
     EXPECT_EQ(paintedTitle(header, 2), QStringLiteral("Commodity (Avg Price)"));
+}
+
+TEST(ReportListHighlight, TheSelectedRowStaysHighlightedWhenTheWindowIsNotActive)
+{
+    // A desktop palette that greys out the highlight of inactive windows.
+    const QPalette desktop = QApplication::palette();
+    QPalette greyed = desktop;
+    greyed.setColor(QPalette::Inactive, QPalette::Highlight, QColor(200, 200, 200));
+    greyed.setColor(QPalette::Inactive, QPalette::HighlightedText, QColor(0, 0, 0));
+    QApplication::setPalette(greyed);
+    struct RestorePalette {
+        QPalette palette;
+        ~RestorePalette() { QApplication::setPalette(palette); }
+    } restore{desktop};
+
+    ReportList list;
+    list.setColumns({{"Start", 100, true}, {"Buy", 50, false}});
+    for (const char* caption : {"Alpha", "Beta", "Gamma"})
+        list.setCell(list.appendRow(), 0, caption);
+    list.resize(300, 160);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    list.selectRow(1);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    ASSERT_FALSE(list.isActiveWindow());
+
+    const QImage image = list.viewport()->grab().toImage();
+    const QRect selectedCell = list.visualRect(list.model()->index(1, 0)).adjusted(1, 1, -1, -1);
+    const QColor highlight = greyed.color(QPalette::Active, QPalette::Highlight);
+    EXPECT_GT(pixelsOfColour(image, selectedCell, highlight), selectedCell.width() * selectedCell.height() / 2);
+}
+
+TEST_F(ReportListWidget, CellsPaintTheirTextAndTheSelectedRowInTheHighlight)
+{
+    fill(3);
+    list.setCell(2, 2, std::string(200, 'W'));  // far wider than its column
+    showList();
+    list.selectRow(1);
+    const QImage image = list.viewport()->grab().toImage();
+    const QColor highlight = list.palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor text = list.palette().color(QPalette::Active, QPalette::Text);
+    const QRect selectedCell = list.visualRect(list.model()->index(1, 0)).adjusted(1, 1, -1, -1);
+    const QRect plainCell = list.visualRect(list.model()->index(0, 0)).adjusted(1, 1, -1, -1);
+    const QRect emptyCell = list.visualRect(list.model()->index(0, 2)).adjusted(1, 1, -1, -1);
+    const QRect wideCell = list.visualRect(list.model()->index(2, 2)).adjusted(1, 1, -1, -1);
+    EXPECT_GT(pixelsOfColour(image, selectedCell, highlight), selectedCell.width() * selectedCell.height() / 2);
+    EXPECT_EQ(pixelsOfColour(image, plainCell, highlight), 0);
+    EXPECT_GT(pixelsOfColour(image, plainCell, text), 0);
+    EXPECT_EQ(pixelsOfColour(image, emptyCell, text), 0);
+    EXPECT_GT(pixelsOfColour(image, wideCell, text), 0);
 }
