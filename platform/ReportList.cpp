@@ -41,7 +41,7 @@ ReportList::ReportList(QWidget* parent) : QTableView(parent), model_(std::make_u
     connect(model_.get(), &ReportModel::columnOrderEnded, titles,
             [titles] { titles->setSortIndicator(-1, Qt::AscendingOrder); });
 
-    // The selected row stays highlighted while the list has no focus.
+    // The selected row keeps its highlight while the window is not active.
     QPalette colours = palette();
     for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));

@@ -17,6 +17,7 @@
 // - Ctrl+C copies the title line (each title followed by a tab), then the
 //   selected row or every row, cells joined by tabs, lines ended by CR LF;
 // - at most one selected row, which stays highlighted without focus;
+// - cell texts and column titles that do not fit end in an ellipsis;
 // - changed fires when the selection changes, and after clear().
 #include "platform/ReportCell.h"
 #include "platform/ReportModel.h"
@@ -44,7 +45,8 @@ public:
 
     // Every row, those an open batch still holds back from the view included.
     int rowCount() const;
-    // Appends an empty row and returns its position.
+    // Appends an empty row; returns where it stands (an empty caption sorts
+    // first while sorting by caption is on).
     int appendRow();
     // Appends a row with its cells from column 0 in one go (the fast path for
     // long lists); returns where the row stands.
