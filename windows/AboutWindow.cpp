@@ -150,7 +150,7 @@ void TfAbout::FormShow()
 
     const MemoryStatus memory = system_.memoryStatus();
     std::uint64_t total = memory.totalKB;
-    QString unit = QStringLiteral(" KB");
+    QString unit;
     ScaleMemorySize(total, unit);
     JvLabel10->setText(QString::number(total) + unit + QStringLiteral(" / ") + QString::number(memory.loadPercent)
                        + QStringLiteral("% Used"));
@@ -162,12 +162,11 @@ void TfAbout::FormShow()
 
 void TfAbout::FormResize()
 {
-    // Wrapping is switched off while the box changes size and on again
-    // after, so the help is wrapped once, at the new width.
-    JvxRichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The help box wraps its text anew at every width by itself. Switching
+    // wrapping off and on around the resize would do nothing more than throw
+    // the reader back to the top of the help.
     Panel1->resize(checkedSub(width(), 15), checkedSub(height(), 188));
     Button951->move(width() / 2 - 36, checkedSub(height(), 65));
-    JvxRichEdit1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 
 void TfAbout::URLLink1MouseEnter()

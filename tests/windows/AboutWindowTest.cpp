@@ -241,6 +241,14 @@ TEST_F(AboutWindowTest, HelpHoldsTheBuiltInTextAndScrolls)
         EXPECT_GT(bar->maximum(), 0) << size.height();
         EXPECT_FALSE(window.JvxRichEdit1->horizontalScrollBar()->isVisible()) << size.height();
     }
+
+    // A resize keeps the reader's place in the help.
+    window.JvxRichEdit1->verticalScrollBar()->setValue(40);
+    const int topBlock = window.JvxRichEdit1->cursorForPosition(QPoint(0, 0)).blockNumber();
+    ASSERT_GT(topBlock, 10);
+    window.resize(380, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(window.JvxRichEdit1->cursorForPosition(QPoint(0, 0)).blockNumber(), topBlock);
 }
 
 TEST_F(AboutWindowTest, HintsGoToTheStatusBarAndOnlyPictureAndLinkPopUp)
