@@ -76,13 +76,6 @@ std::string dataLine(const TradeTable& table, int location)
     return line;
 }
 
-// A value the file format can store: a comma, CR or LF would split it, and a
-// NUL would end the text when the file is read back.
-bool storable(std::string_view value)
-{
-    return value.find_first_of(std::string_view(",\r\n\0", 4)) == std::string_view::npos;
-}
-
 void refuseUnstorable(const std::string& what)
 {
     throw PlatformError("Cannot export: " + what + " holds a comma, CR, LF or NUL.");
@@ -104,22 +97,27 @@ void checkWritable(const TradeTable& table)
         throw ListIndexError(shortest);
 
     for (int c = 0; c < CommodityCount; ++c)
-        if (!storable(table.Commodities[c]))
+        if (!storableValue(table.Commodities[c]))
             refuseUnstorable("the caption of commodity " + IntToStr(c) + " (\"" + table.Commodities[c] + "\")");
 
     constexpr const char* fieldNames[] = {"name", "Owned By", "System", "Territory", "Ships Sold"};
     for (int l = 0; l < LocationCount; ++l) {
         const std::string& location = table.Locations[l];
         for (int field = 0; field < 5; ++field)
-            if (!storable((*lists[field])[l]))
+            if (!storableValue((*lists[field])[l]))
                 refuseUnstorable(std::string("the ") + fieldNames[field] + " of \"" + location + "\"");
         for (int c = 0; c < CommodityCount; ++c)
-            if (const char flag = table.SellsTable[l][c]; flag != '\0' && !storable(std::string_view(&flag, 1)))
+            if (const char flag = table.SellsTable[l][c]; flag != '\0' && !storableValue(std::string_view(&flag, 1)))
                 refuseUnstorable("the Sells flag of \"" + table.Commodities[c] + "\" at \"" + location + "\"");
     }
 }
 
 } // namespace
+
+bool storableValue(std::string_view value)
+{
+    return value.find_first_of(std::string_view(",\r\n\0", 4)) == std::string_view::npos;
+}
 
 const std::string& builtInMasterData()
 {

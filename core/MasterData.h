@@ -15,6 +15,10 @@ const std::string& builtInMasterData();
 // separators give k+1 fields).
 void SplitString(std::string_view line, char separator, StringList& fields);
 
+// A value the file format can store: a comma, CR or LF would split it, and
+// a NUL would end the text when the file is read back.
+bool storableValue(std::string_view value);
+
 // The reader: fills the name lists and both tables from MasterDataFile and
 // builds the Data lines. Stops at the first fault, keeping what it had read:
 // ListIndexError for a missing line or field, ConvertError for a bad price,

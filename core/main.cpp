@@ -4,6 +4,7 @@
 #include "platform/FormPlacement.h"
 #include "platform/HandlerGuard.h"
 #include "platform/MessageBoxDialogs.h"
+#include "platform/SystemQuery.h"
 #include "routes/MainWindow.h"
 #include "windows/AboutWindow.h"
 #include "windows/ComInfoWindow.h"
@@ -51,7 +52,8 @@ int main(int argc, char** argv)
 
     TradeTable table;
     TfMain mainWindow(table, QApplication::arguments());
-    TfAbout about;
+    HostSystemQuery system;
+    TfAbout about(system);
     TfMiscInfo miscInfo(table);
     TfComInfo comInfo(table);
     TfLocInfo locInfo(table);

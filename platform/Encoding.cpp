@@ -51,3 +51,12 @@ std::string fromQt(const QString& text)
     }
     return bytes;
 }
+
+bool fitsWindows1252(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.isSurrogate() || (fromUnicode(c.unicode()) == '?' && c != QLatin1Char('?')))
+            return false;
+    }
+    return true;
+}

@@ -8,3 +8,5 @@
 QString toQt(std::string_view windows1252);
 // Characters that Windows-1252 cannot hold become "?".
 std::string fromQt(const QString& text);
+// True when fromQt keeps every character of text, none becoming "?".
+bool fitsWindows1252(const QString& text);

@@ -7,11 +7,19 @@
 
 namespace {
 constexpr const char* hintProperty = "orvanelHint";
+constexpr const char* popUpProperty = "orvanelHintPopsUp";
 }
 
 void setHint(QWidget* widget, const QString& hint)
 {
     widget->setProperty(hintProperty, hint);
+}
+
+void setPopUpHint(QWidget* widget, const QString& hint)
+{
+    setHint(widget, hint);
+    widget->setProperty(popUpProperty, true);
+    widget->setToolTip(hint);
 }
 
 QString hintOf(const QWidget* widget)
@@ -65,8 +73,8 @@ bool HintRouter::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::ToolTip:
-        // Hints go to the status bar; they never pop up.
-        return !effectiveHint(widget).isEmpty();
+        // Hints go to the status bar; only pop-up hints show as tips too.
+        return !widget->property(popUpProperty).toBool() && !effectiveHint(widget).isEmpty();
     default:
         break;
     }

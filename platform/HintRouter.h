@@ -2,7 +2,8 @@
 // Writes the hint of the control under the mouse pointer (or of its nearest
 // enclosing control that has one) wherever the sink wants it: the main
 // window's status panel 0. Empty while the pointer is over none of the
-// program's windows. Hints never pop up as tips.
+// program's windows. Hints pop up as tips only on the few controls given
+// theirs by setPopUpHint.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -10,6 +11,8 @@
 #include <functional>
 
 void setHint(QWidget* widget, const QString& hint);
+// A hint that also pops up as a tip over widget (and still reaches the sink).
+void setPopUpHint(QWidget* widget, const QString& hint);
 QString hintOf(const QWidget* widget); // own hint only
 // The hint shown for widget: its own, or its nearest ancestor's.
 QString effectiveHint(const QWidget* widget);

@@ -11,6 +11,13 @@ QLabel* placedLabel(QWidget* parent, const QString& text, QPoint position)
     return label;
 }
 
+QLabel* placedLabel(QWidget* parent, const QString& text, QRect geometry)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    return label;
+}
+
 QPushButton* placedButton(QWidget* parent, const QString& caption, QRect geometry)
 {
     auto* button = new QPushButton(caption, parent);

@@ -10,4 +10,6 @@ class QWidget;
 
 // A label whose top left corner is at position, sized to its text.
 QLabel* placedLabel(QWidget* parent, const QString& text, QPoint position);
+// A label of a fixed size: a longer text is cut at its edge.
+QLabel* placedLabel(QWidget* parent, const QString& text, QRect geometry);
 QPushButton* placedButton(QWidget* parent, const QString& caption, QRect geometry);

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPalette>
 
 ReportList::ReportList(QWidget* parent) : QTableView(parent), model_(std::make_unique<ReportModel>())
@@ -188,4 +189,14 @@ void ReportList::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void ReportList::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTableView::mouseDoubleClickEvent(event);
+    // A double-click off the rows selects nothing (the view itself would keep
+    // the old selection), so whoever listens sees the row it hit or none.
+    const QModelIndex hit = indexAt(event->position().toPoint());
+    selectRow(hit.isValid() ? hit.row() : -1);
+    Q_EMIT listDoubleClicked();
 }

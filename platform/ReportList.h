@@ -17,7 +17,9 @@
 // - Ctrl+C copies the title line (each title followed by a tab), then the
 //   selected row or every row, cells joined by tabs, lines ended by CR LF;
 // - at most one selected row, which stays highlighted without focus;
-// - changed fires when the selection changes, and after clear().
+// - changed fires when the selection changes, and after clear();
+// - listDoubleClicked fires for a double-click in the rows' area, after the
+//   row under the pointer became the selected row (none off the rows).
 #include "platform/ReportCell.h"
 #include "platform/ReportModel.h"
 
@@ -35,6 +37,8 @@ public:
     // Stretch columns share the width the fixed ones leave; width is for
     // fixed columns.
     struct Column { std::string title; int width; bool stretch; };
+    // The width of a column that its window gives no width of its own.
+    static constexpr int DefaultColumnWidth = 50;
 
     explicit ReportList(QWidget* parent = nullptr);
     ~ReportList() override;
@@ -96,9 +100,11 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void listDoubleClicked();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -1,9 +1,57 @@
 #include "windows/ComInfoWindow.h"
 
+#include "core/TradeTable.h"
+#include "platform/Checked.h"
+#include "platform/Chooser.h"
+#include "platform/HandlerGuard.h"
+#include "platform/ReportList.h"
+#include "windows/EditValueWindow.h"
+#include "windows/LookupWindowParts.h"
+
+#include <QShowEvent>
+
 TfComInfo* fComInfo = nullptr;
 
 TfComInfo::TfComInfo(TradeTable& table, QWidget* parent)
     : SecondaryWindow(fComInfo, this, QStringLiteral("Commodity Info"), QSize(314, 175), QSize(314, 175), "Commodity", parent),
       table_(table)
 {
+    const LookupControls controls = buildLookupControls(this, QStringLiteral("Choose Commodity"), "Location");
+    Panel7 = controls.strip;
+    JvLabel3 = controls.label;
+    JvComboBox3 = controls.chooser;
+    JvListView2 = controls.list;
+
+    connect(JvComboBox3, &Chooser::changedByUser, this, guarded(this, &TfComInfo::JvComboBox3Change));
+    connect(JvListView2, &ReportList::listDoubleClicked, this, guarded(this, &TfComInfo::JvListView2DblClick));
+}
+
+void TfComInfo::FormShow()
+{
+    JvComboBox3->setEntries(table_.Commodities.items());
+}
+
+void TfComInfo::JvComboBox3Change()
+{
+    fillLookupList(*JvListView2, *JvComboBox3, LocationCount, [this](int commodity, int location) {
+        appendLookupRow(*JvListView2, table_.Locations[location], table_.Systems[location],
+                        checkedAt(checkedAt(table_.PriceTable, location), commodity),
+                        checkedAt(checkedAt(table_.SellsTable, location), commodity) != '\0');
+    });
+}
+
+void TfComInfo::JvListView2DblClick()
+{
+    const int location = doubleClickedEntry(*JvListView2, *JvComboBox3, table_.Locations);
+    if (location >= 0)
+        openEditValue(location, JvComboBox3->itemIndex());
+}
+
+void TfComInfo::showEvent(QShowEvent* event)
+{
+    SecondaryWindow::showEvent(event);
+    // A show by the window system (a restore from minimised) is no show of
+    // the window and loads nothing.
+    if (!event->spontaneous())
+        runGuarded([this] { FormShow(); });
 }

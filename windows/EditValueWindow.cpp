@@ -1,9 +1,153 @@
 #include "windows/EditValueWindow.h"
 
+#include "core/TradeTable.h"
+#include "platform/Encoding.h"
+#include "platform/HandlerGuard.h"
+#include "platform/PlacedControls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <iterator>
+
 TfEditValue* fEditValue = nullptr;
+int32_t EditLocation = 0;
+int32_t EditCommodity = 0;
 
 TfEditValue::TfEditValue(TradeTable& table, QWidget* parent)
     : SecondaryWindow(fEditValue, this, QStringLiteral("Edit Value"), QSize(291, 197), QSize(), "Edit", parent),
       table_(table)
 {
+    struct FieldButton {
+        ModeButton*& button;
+        EditField field;
+        void (TfEditValue::*load)();
+    };
+    const FieldButton fields[] = {
+        {Location, EditField::Location, &TfEditValue::LocationClick},
+        {Systems, EditField::System, &TfEditValue::SystemsClick},
+        {Territory, EditField::Territory, &TfEditValue::TerritoryClick},
+        {OwnedBy, EditField::OwnedBy, &TfEditValue::OwnedByClick},
+        {ShipsSold, EditField::ShipsSold, &TfEditValue::ShipsSoldClick},
+        {Commodity, EditField::Commodity, &TfEditValue::CommodityClick},
+        {Price, EditField::Price, &TfEditValue::PriceClick},
+        {Sells, EditField::Sells, &TfEditValue::SellsClick},
+    };
+    // Two rows of four, every button in the one group.
+    for (size_t i = 0; i < std::size(fields); ++i) {
+        const FieldButton& field = fields[i];
+        field.button = new ModeButton(QString::fromLatin1(editFieldCaption(field.field)), this);
+        field.button->setGeometry(8 + 68 * static_cast<int>(i % 4), i < 4 ? 8 : 40, 61, 21);
+        fieldGroup_.add(field.button);
+        fieldButtons_[i] = {field.button, field.field};
+        connect(field.button, &ModeButton::switchedOn, this, guarded(this, field.load));
+    }
+
+    Panel1 = new QLabel(this);
+    Panel1->setGeometry(8, 68, 265, 25);
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Panel1->setAlignment(Qt::AlignCenter);
+
+    Edit1 = new QLineEdit(this);
+    Edit1->setGeometry(8, 100, 265, 21);
+
+    Button1 = placedButton(this, QStringLiteral("&OK"), {43, 132, 61, 21});
+    Button2 = placedButton(this, QStringLiteral("&Cancel"), {111, 132, 61, 21});
+    Apply = placedButton(this, QStringLiteral("&Apply"), {179, 132, 61, 21});
+    // Enter and Escape press none of them.
+    for (QPushButton* button : {Button1, Button2, Apply}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+
+    QWidget* const tabOrder[] = {Location, Systems, Territory, OwnedBy, ShipsSold, Commodity, Price, Sells,
+                                 Edit1,    Button1, Button2,   Apply};
+    for (size_t i = 1; i < std::size(tabOrder); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(Apply, &QPushButton::clicked, this, guarded(this, &TfEditValue::ApplyClick));
+    connect(Button1, &QPushButton::clicked, this, guarded(this, &TfEditValue::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, guarded(this, &TfEditValue::Button2Click));
+}
+
+void TfEditValue::FormShow()
+{
+    Panel1->setText(toQt(table_.Commodities[EditCommodity]));
+    // Turning "Price" on runs its handler only when it was off; it runs here
+    // in any case, so that the text box holds the new cell's price.
+    Price->setOn(true);
+    PriceClick();
+}
+
+void TfEditValue::load(EditField field)
+{
+    Edit1->setText(toQt(editFieldValue(table_, field, EditLocation, EditCommodity)));
+}
+
+void TfEditValue::LocationClick() { load(EditField::Location); }
+void TfEditValue::SystemsClick() { load(EditField::System); }
+void TfEditValue::TerritoryClick() { load(EditField::Territory); }
+void TfEditValue::OwnedByClick() { load(EditField::OwnedBy); }
+void TfEditValue::ShipsSoldClick() { load(EditField::ShipsSold); }
+void TfEditValue::PriceClick() { load(EditField::Price); }
+void TfEditValue::SellsClick() { load(EditField::Sells); }
+
+void TfEditValue::CommodityClick()
+{
+    load(EditField::Commodity);
+    Panel1->setText(Edit1->text());
+}
+
+EditField TfEditValue::chosenField() const
+{
+    for (const auto& [button, field] : fieldButtons_) {
+        if (button->isOn())
+            return field;
+    }
+    // Every show turns "Price" on, and nothing turns all the buttons off.
+    return EditField::Price;
+}
+
+void TfEditValue::ApplyClick()
+{
+    const EditField field = chosenField();
+    const QString typed = Edit1->text();
+    // The box takes any character; the data file holds Windows-1252 only, and
+    // "Sells" keeps just the first character.
+    const QString kept = field == EditField::Sells ? typed.left(1) : typed;
+    if (isTextField(field) && !fitsWindows1252(kept))
+        throw unstorableTextError(fromQt(typed), field);
+    applyEditFieldValue(table_, field, EditLocation, EditCommodity, fromQt(typed));
+}
+
+void TfEditValue::Button1Click()
+{
+    ApplyClick();
+    hide();
+}
+
+void TfEditValue::Button2Click()
+{
+    hide();
+}
+
+void TfEditValue::showEvent(QShowEvent* event)
+{
+    SecondaryWindow::showEvent(event);
+    // A show by the window system (a restore from minimised) is no show of
+    // the window and loads nothing.
+    if (!event->spontaneous())
+        runGuarded([this] { FormShow(); });
+}
+
+void openEditValue(int32_t location, int32_t commodity)
+{
+    EditLocation = location;
+    EditCommodity = commodity;
+    if (fEditValue->isVisible())
+        fEditValue->hide();
+    fEditValue->show();
+    fEditValue->raise();
+    fEditValue->activateWindow();
 }

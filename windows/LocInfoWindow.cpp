@@ -1,9 +1,57 @@
 #include "windows/LocInfoWindow.h"
 
+#include "core/TradeTable.h"
+#include "platform/Checked.h"
+#include "platform/Chooser.h"
+#include "platform/HandlerGuard.h"
+#include "platform/ReportList.h"
+#include "windows/EditValueWindow.h"
+#include "windows/LookupWindowParts.h"
+
+#include <QShowEvent>
+
 TfLocInfo* fLocInfo = nullptr;
 
 TfLocInfo::TfLocInfo(TradeTable& table, QWidget* parent)
     : SecondaryWindow(fLocInfo, this, QStringLiteral("Location Info"), QSize(314, 175), QSize(314, 175), "Location", parent),
       table_(table)
 {
+    const LookupControls controls = buildLookupControls(this, QStringLiteral("Choose Location"), "Commodity");
+    Panel8 = controls.strip;
+    JvLabel8 = controls.label;
+    JvComboBox5 = controls.chooser;
+    JvListView3 = controls.list;
+
+    connect(JvComboBox5, &Chooser::changedByUser, this, guarded(this, &TfLocInfo::JvComboBox5Change));
+    connect(JvListView3, &ReportList::listDoubleClicked, this, guarded(this, &TfLocInfo::JvListView3DblClick));
+}
+
+void TfLocInfo::FormShow()
+{
+    JvComboBox5->setEntries(table_.Locations.items());
+}
+
+void TfLocInfo::JvComboBox5Change()
+{
+    fillLookupList(*JvListView3, *JvComboBox5, CommodityCount, [this](int location, int commodity) {
+        appendLookupRow(*JvListView3, table_.Commodities[commodity], table_.Systems[location],
+                        checkedAt(checkedAt(table_.PriceTable, location), commodity),
+                        checkedAt(checkedAt(table_.SellsTable, location), commodity) != '\0');
+    });
+}
+
+void TfLocInfo::JvListView3DblClick()
+{
+    const int commodity = doubleClickedEntry(*JvListView3, *JvComboBox5, table_.Commodities);
+    if (commodity >= 0)
+        openEditValue(JvComboBox5->itemIndex(), commodity);
+}
+
+void TfLocInfo::showEvent(QShowEvent* event)
+{
+    SecondaryWindow::showEvent(event);
+    // A show by the window system (a restore from minimised) is no show of
+    // the window and loads nothing.
+    if (!event->spontaneous())
+        runGuarded([this] { FormShow(); });
 }

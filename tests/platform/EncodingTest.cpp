@@ -34,4 +34,13 @@ TEST(Encoding, UnmappableCharactersBecomeQuestionMarks)
     EXPECT_EQ(fromQt(QString()), "");
 }
 
+TEST(Encoding, TellsWhetherEveryCharacterHasAByte)
+{
+    EXPECT_TRUE(fitsWindows1252(QString()));
+    EXPECT_TRUE(fitsWindows1252(QString::fromUtf8("L\u00FCbeck \u20AC? \u0081")));
+    EXPECT_FALSE(fitsWindows1252(QString::fromUtf8("Gold \u2126")));
+    EXPECT_FALSE(fitsWindows1252(QString::fromUtf8("\U0001F600")));
+    EXPECT_FALSE(fitsWindows1252(QString(QChar(0x80))));
+}
+
 } // namespace

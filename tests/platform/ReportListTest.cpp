@@ -128,6 +128,24 @@ int pixelsOfColour(const QImage& image, const QRect& area, QColor colour)
     return count;
 }
 
+TEST_F(ReportListWidget, DoubleClickSelectsTheRowUnderThePointerOrNone)
+{
+    fill(3);
+    showList();
+    QSignalSpy doubleClicks(&list, &ReportList::listDoubleClicked);
+
+    const QRect second = list.visualRect(list.reportModel()->index(1, 2));
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(list.selectedRow(), 1);
+    EXPECT_EQ(doubleClicks.count(), 1);
+
+    const QPoint belowTheRows(10, list.viewport()->height() - 2);
+    ASSERT_FALSE(list.indexAt(belowTheRows).isValid());
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, belowTheRows);
+    EXPECT_EQ(list.selectedRow(), -1);
+    EXPECT_EQ(doubleClicks.count(), 2);
+}
+
 } // namespace
 
 TEST_F(ReportListWidget, CellsPaintTheirTextAndTheSelectedRowInTheHighlight)

@@ -6,7 +6,7 @@
 Program::Program(QStringList arguments)
 {
     main = std::make_unique<TfMain>(table, std::move(arguments));
-    about = std::make_unique<TfAbout>();
+    about = std::make_unique<TfAbout>(system);
     miscInfo = std::make_unique<TfMiscInfo>(table);
     comInfo = std::make_unique<TfComInfo>(table);
     locInfo = std::make_unique<TfLocInfo>(table);

@@ -3,6 +3,7 @@
 // with the dialog service scripted.
 #include "core/TradeTable.h"
 #include "platform/Dialogs.h"
+#include "platform/SystemQuery.h"
 #include "routes/MainWindow.h"
 #include "windows/AboutWindow.h"
 #include "windows/ComInfoWindow.h"
@@ -28,6 +29,7 @@ struct Program {
 
     ScriptedDialogs dialogs;
     TradeTable table;
+    HostSystemQuery system;
     std::unique_ptr<TfMain> main;
     std::unique_ptr<TfAbout> about;
     std::unique_ptr<TfMiscInfo> miscInfo;

@@ -1,0 +1,390 @@
+// The About window through its real widgets: the values a show reads from a
+// scripted system, the layout at the design and the minimum size, the
+// built-in help, the link's cursor and mail target, and the ways it hides.
+#include "windows/AboutWindow.h"
+
+#include "platform/Dialogs.h"
+#include "platform/FormPlacement.h"
+#include "platform/HintRouter.h"
+#include "platform/IniFile.h"
+#include "platform/SystemQuery.h"
+#include "platform/UrlLink.h"
+#include "tests/routes/ProgramFixture.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolTip>
+#include <QUrl>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+struct ScriptedSystem : SystemQuery {
+    QString programVersion() const override { return version; }
+    QString userName() const override { return user; }
+    QString networkUserName() const override { return networkUser; }
+    MemoryStatus memoryStatus() const override { return memory; }
+
+    QString version = QStringLiteral("1.0.0.0");
+    QString user = QStringLiteral("pilot");
+    QString networkUser = QStringLiteral("login");
+    MemoryStatus memory{524288, 37};
+};
+
+class AboutWindowTest : public testing::Test {
+protected:
+    ~AboutWindowTest() override { QToolTip::hideText(); }
+
+    void showWindow()
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    void moveOnto(QWidget* widget, QPoint at)
+    {
+        QTest::mouseMove(widget, at);
+        QApplication::processEvents();
+    }
+
+    static bool handCursorShown()
+    {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        return cursor && cursor->shape() == Qt::PointingHandCursor;
+    }
+
+    ScriptedDialogs boxes;
+    ScriptedSystem system;
+    TfAbout window{system};
+};
+
+TEST(ScaleMemorySize, DividesWhileAboveOneUnit)
+{
+    struct Case { std::uint64_t in, out; const char* unit; };
+    const Case cases[] = {
+        {0, 0, " KB"},
+        {1024, 1024, " KB"},
+        {1025, 1, " MB"},
+        {1048576, 1024, " MB"},
+        {1024 * 1025, 1, " GB"},
+        {4 * 1048576 - 1, 3, " GB"},
+        {4294967295u, 3, " TB"},
+        // Beyond 32 bits: a machine with 8 TB keeps its size.
+        {8ull << 30, 8, " TB"},
+        {1ull << 50, 1048576, " TB"},
+    };
+    for (const Case& c : cases) {
+        std::uint64_t value = c.in;
+        QString unit = QStringLiteral("stale");
+        ScaleMemorySize(value, unit);
+        EXPECT_EQ(value, c.out) << c.in;
+        EXPECT_EQ(unit, QString::fromLatin1(c.unit)) << c.in;
+    }
+}
+
+TEST_F(AboutWindowTest, ShowFillsVersionMemoryAndUser)
+{
+    showWindow();
+    EXPECT_EQ(window.JvLabel6->text(), QStringLiteral("1.0.0.0"));
+    EXPECT_EQ(window.JvLabel10->text(), QStringLiteral("512 MB / 37% Used"));
+    EXPECT_EQ(window.JvLabel12->text(), QStringLiteral("pilot"));
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(AboutWindowTest, MemoryTextScalesTheTotal)
+{
+    struct Case { MemoryStatus memory; const char* text; };
+    const Case cases[] = {
+        {{1024, 0}, "1024 KB / 0% Used"},
+        {{1025, 100}, "1 MB / 100% Used"},
+        {{4 * 1048576 - 1, 12}, "3 GB / 12% Used"},
+        {{5ull << 30, 50}, "5 TB / 50% Used"},
+    };
+    for (const Case& c : cases) {
+        system.memory = c.memory;
+        window.show();
+        EXPECT_EQ(window.JvLabel10->text(), QString::fromLatin1(c.text));
+        window.hide();
+    }
+}
+
+TEST_F(AboutWindowTest, UserNameFallsBackToTheNetworkName)
+{
+    struct Case { const char* user; const char* networkUser; const char* shown; };
+    const Case cases[] = {
+        {"pilot", "login", "pilot"},
+        {"", "login", "login"},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        system.user = QString::fromLatin1(c.user);
+        system.networkUser = QString::fromLatin1(c.networkUser);
+        window.show();
+        EXPECT_EQ(window.JvLabel12->text(), QString::fromLatin1(c.shown)) << c.user << "/" << c.networkUser;
+        window.hide();
+    }
+}
+
+TEST_F(AboutWindowTest, EveryShowReadsTheSystemAgain)
+{
+    showWindow();
+    window.hide();
+    system.memory.loadPercent = 81;
+    system.user = QStringLiteral("trader");
+    system.version.clear();
+    window.show();
+    EXPECT_EQ(window.JvLabel10->text(), QStringLiteral("512 MB / 81% Used"));
+    EXPECT_EQ(window.JvLabel12->text(), QStringLiteral("trader"));
+    // A program without a version shows none.
+    EXPECT_EQ(window.JvLabel6->text(), QString());
+}
+
+TEST_F(AboutWindowTest, ControlsSitAtTheirPlacesAndTheHelpFollowsTheSize)
+{
+    showWindow();
+    EXPECT_EQ(window.size(), QSize(380, 521));
+    const std::pair<QWidget*, QRect> fixed[] = {
+        {window.JvSpecialImage1, {4, 4, 136, 102}}, {window.JvLabel1, {144, 8, 221, 25}},
+        {window.JvLabel5, {144, 38, 89, 13}},       {window.JvLabel6, {240, 38, 125, 13}},
+        {window.JvLabel9, {144, 56, 89, 13}},       {window.JvLabel10, {240, 56, 125, 13}},
+        {window.JvLabel11, {144, 74, 89, 13}},      {window.JvLabel12, {240, 74, 125, 13}},
+        {window.JvLabel13, {144, 92, 89, 13}},      {window.URLLink1, {240, 92, 129, 13}},
+    };
+    for (const auto& [widget, place] : fixed)
+        EXPECT_EQ(widget->geometry(), place) << widget->objectName().toStdString() << " at " << place.x() << "," << place.y();
+    EXPECT_EQ(window.JvLabel1->text(), QStringLiteral("Orvanel"));
+    EXPECT_TRUE(window.JvLabel1->font().bold());
+    EXPECT_EQ(window.JvLabel1->font().pixelSize(), 13);
+    EXPECT_EQ(window.JvLabel5->font().pixelSize(), 11);
+    EXPECT_EQ(window.JvLabel5->text(), QStringLiteral("Version: "));
+    EXPECT_EQ(window.Button951->text(), QStringLiteral("&OK"));
+
+    struct Case { QSize asked; QRect panel, button; };
+    const Case cases[] = {
+        {{380, 521}, {4, 112, 365, 333}, {154, 456, 71, 21}},
+        {{380, 255}, {4, 112, 365, 67}, {154, 190, 71, 21}},
+        // Below the minimum the window stays at the minimum.
+        {{200, 100}, {4, 112, 365, 67}, {154, 190, 71, 21}},
+        {{500, 600}, {4, 112, 485, 412}, {214, 535, 71, 21}},
+    };
+    for (const Case& c : cases) {
+        window.resize(c.asked);
+        EXPECT_EQ(window.Panel1->geometry(), c.panel) << c.asked.width() << "x" << c.asked.height();
+        EXPECT_EQ(window.JvxRichEdit1->geometry(), QRect(QPoint(0, 0), c.panel.size()));
+        EXPECT_EQ(window.Button951->geometry(), c.button) << c.asked.width() << "x" << c.asked.height();
+        EXPECT_EQ(window.JvxRichEdit1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    }
+}
+
+TEST_F(AboutWindowTest, HelpHoldsTheBuiltInTextAndScrolls)
+{
+    const QStringList headings = {
+        "[File | Export Data]",
+        "[File | Exit]",
+        "[View | Miscellaneous Info]",
+        "[View | Commodity Info]",
+        "[View | Location Info]",
+        "[Help | About]",
+        "[Starting Location] (buttons)",
+        "[Destination] (buttons)",
+        "[Available Money]",
+        "[Available Cargo]",
+        "[Starting Location] (drop down box)",
+        "[Destination] (drop down box)",
+        "[Compute]",
+        "[Swap]",
+        "[Search Results Window]",
+        "[# Possible Trades]",
+        "[# Profitable Runs]",
+        "[Edit Value]",
+    };
+    const QTextDocument* help = window.JvxRichEdit1->document();
+    const auto line = [help](int n) { return help->findBlockByNumber(n).text(); };
+    EXPECT_EQ(line(0), QStringLiteral("Orvanel"));
+    EXPECT_EQ(line(1), QString());
+    for (int i = 0; i < headings.size(); ++i) {
+        EXPECT_EQ(line(2 + 3 * i), headings[i]) << i;
+        EXPECT_FALSE(line(3 + 3 * i).isEmpty()) << i;
+        EXPECT_EQ(line(4 + 3 * i), QString()) << i;
+    }
+    EXPECT_EQ(line(3 + 3 * 16),
+              QStringLiteral("This will give you the number of profitable runs within your search parameters.  Note:  The "
+                             "highlighted line will show the most profitable run depending on your available money and cargo."));
+    EXPECT_EQ(line(3 + 3 * 17),
+              QStringLiteral("This will allow you to change any information with regards to Location, System, Territory, Owner, "
+                             "Ships Sold, Commodity Name, Prices, and Seller of commodities.  Click on OK to save your changes and "
+                             "exit the window, or click Apply to save changes without closing the window.  Click on Cancel to "
+                             "close the window without saving the changes.  Note: Once you click OK or Apply, your changes will be "
+                             "saved.  If you completely mess up your data file, you can recover the default by closing the "
+                             "application, deleteing the ORV.Dat file and opening ORV again and choosing File | Export Data."));
+    EXPECT_TRUE(help->toPlainText().contains(QStringLiteral("Version History\n1.0.0.0: the first version.")));
+    EXPECT_FALSE(help->toPlainText().endsWith(QLatin1Char('\n')));
+    EXPECT_FALSE(window.JvxRichEdit1->isReadOnly());
+
+    showWindow();
+    for (const QSize size : {QSize(380, 521), QSize(380, 255)}) {
+        window.resize(size);
+        QApplication::processEvents();
+        const QScrollBar* bar = window.JvxRichEdit1->verticalScrollBar();
+        EXPECT_TRUE(bar->isVisible()) << size.height();
+        EXPECT_GT(bar->maximum(), 0) << size.height();
+        EXPECT_FALSE(window.JvxRichEdit1->horizontalScrollBar()->isVisible()) << size.height();
+    }
+
+    // A resize keeps the reader's place in the help.
+    window.JvxRichEdit1->verticalScrollBar()->setValue(40);
+    const int topBlock = window.JvxRichEdit1->cursorForPosition(QPoint(0, 0)).blockNumber();
+    ASSERT_GT(topBlock, 10);
+    window.resize(380, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(window.JvxRichEdit1->cursorForPosition(QPoint(0, 0)).blockNumber(), topBlock);
+}
+
+TEST_F(AboutWindowTest, HintsGoToTheStatusBarAndOnlyPictureAndLinkPopUp)
+{
+    QString shown;
+    HintRouter router{[&shown](const QString& hint) { shown = hint; }};
+    showWindow();
+    const std::pair<QWidget*, const char*> hints[] = {
+        {window.JvLabel1, "This is the current title of the software"},
+        {window.JvLabel5, ""},
+        {window.JvLabel6, "This is the current version of the software"},
+        {window.JvLabel10, "Total Memory and %Used"},
+        {window.JvLabel12, "This is the currently logged in  user"},
+        {window.Button951, "Click here to close the About box"},
+        {window.JvxRichEdit1->viewport(), ""},
+        {window.JvSpecialImage1, "Picture: drawn for Orvanel"},
+        {window.URLLink1, "Send mail to author"},
+    };
+    for (const auto& [widget, hint] : hints) {
+        moveOnto(widget, QPoint(2, 2));
+        EXPECT_EQ(shown, QString::fromLatin1(hint));
+    }
+
+    const auto askForTip = [](QWidget* widget) {
+        QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(widget, &tip);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    const std::vector<QWidget*> silent = {window.JvLabel1, window.JvLabel6, window.JvLabel12, window.Button951};
+    for (QWidget* widget : silent)
+        EXPECT_EQ(askForTip(widget), QString());
+    EXPECT_EQ(askForTip(window.JvSpecialImage1), QStringLiteral("Picture: drawn for Orvanel"));
+    EXPECT_EQ(askForTip(window.URLLink1), QStringLiteral("Send mail to author"));
+}
+
+TEST_F(AboutWindowTest, PointerOverTheLinkShowsTheHandCursorUntilItLeavesOrTheWindowHides)
+{
+    showWindow();
+    moveOnto(window.URLLink1, QPoint(5, 5));
+    EXPECT_TRUE(handCursorShown());
+    moveOnto(window.URLLink1, QPoint(6, 6));
+    moveOnto(&window, QPoint(300, 20));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    moveOnto(window.URLLink1, QPoint(5, 5));
+    ASSERT_TRUE(handCursorShown());
+    window.hide();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    std::vector<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl& url) { opened.push_back(url); }
+};
+
+TEST_F(AboutWindowTest, ClickOnTheLinkHandsTheMailTargetToTheDesktop)
+{
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &recorder, "open");
+    showWindow();
+    EXPECT_EQ(window.URLLink1->text(), QStringLiteral("orvanel@example.org"));
+    QTest::mouseClick(window.URLLink1, Qt::LeftButton, {}, QPoint(5, 5));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+
+    ASSERT_EQ(recorder.opened.size(), 1u);
+    EXPECT_EQ(recorder.opened[0].toString(), QStringLiteral("mailto:orvanel@example.org?Subject=Orvanel"));
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(AboutWindowTest, OkAndTheCloseBoxHideItAndNoPlacementIsKept)
+{
+    for (const bool byButton : {true, false}) {
+        showWindow();
+        if (byButton)
+            QTest::mouseClick(window.Button951, Qt::LeftButton);
+        else
+            window.close();
+        EXPECT_FALSE(window.isVisible()) << byButton;
+    }
+    FormPlacement::saveAllAtExit();
+    EXPECT_FALSE(QFile::exists(settingsFilePath()));
+}
+
+TEST_F(AboutWindowTest, OpensCentredAtEveryShow)
+{
+    showWindow();
+    window.move(0, 0);
+    window.hide();
+    window.show();
+    const QPoint centre = window.screen()->availableGeometry().center();
+    // Within the width of the frame, which the window system adds after the move.
+    EXPECT_LE(std::abs(window.frameGeometry().center().x() - centre.x()), 2);
+    EXPECT_LE(std::abs(window.frameGeometry().center().y() - centre.y()), 2);
+}
+
+TEST_F(AboutWindowTest, AMoveEndingNearAScreenEdgePutsItOnTheEdge)
+{
+    showWindow();
+    window.resize(380, 255);
+    const QRect area = window.screen()->availableGeometry();
+    const QSize frame = window.frameGeometry().size();
+    const int farRight = area.right() - frame.width() + 1;
+    const int farBottom = area.bottom() - frame.height() + 1;
+    struct Case { QPoint movedTo, endsAt; };
+    const Case cases[] = {
+        {{area.left() + 10, area.top() + 100}, {area.left(), area.top() + 100}},
+        {{area.left() + 100, area.top() + 7}, {area.left() + 100, area.top()}},
+        {{farRight - 9, farBottom - 3}, {farRight, farBottom}},
+        {{area.left() - 6, farBottom + 4}, {area.left(), farBottom}},
+        {{area.left() + 11, area.top() + 11}, {area.left() + 11, area.top() + 11}},
+        {{farRight - 50, area.top() + 60}, {farRight - 50, area.top() + 60}},
+    };
+    for (const Case& c : cases) {
+        window.move(c.movedTo);
+        QApplication::processEvents();
+        EXPECT_EQ(window.frameGeometry().topLeft(), c.endsAt) << c.movedTo.x() << "," << c.movedTo.y();
+    }
+}
+
+TEST(AboutWindowInProgram, F1ShowsAndHidesIt)
+{
+    Program program;
+    program.show();
+    program.main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(program.main.get()));
+    QTest::keyClick(program.main.get(), Qt::Key_F1);
+    ASSERT_TRUE(program.about->isVisible());
+    program.about->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(program.about.get()));
+    QTest::keyClick(program.about.get(), Qt::Key_F1);
+    EXPECT_FALSE(program.about->isVisible());
+}
+
+} // namespace
+
+#include "AboutWindowTest.moc"

@@ -1,0 +1,76 @@
+#include "windows/LookupWindowParts.h"
+
+#include "platform/Chooser.h"
+#include "platform/PlacedControls.h"
+#include "platform/ReportList.h"
+#include "platform/StringList.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWidget>
+
+LookupControls buildLookupControls(QWidget* window, const QString& labelText, const std::string& captionTitle)
+{
+    auto* strip = new QWidget(window);
+    strip->setFixedHeight(60);
+    QLabel* label = placedLabel(strip, labelText, {8, 8});
+    auto* chooser = new Chooser(strip);
+    chooser->setGeometry(8, 26, 291, 21);
+
+    auto* list = new ReportList(window);
+    list->setColumns({{captionTitle, 0, true},
+                      {"System", 0, true},
+                      {"Price", ReportList::DefaultColumnWidth, false},
+                      {"Seller", 60, false}});
+
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(strip);
+    layout->addWidget(list, 1);
+    return {strip, label, chooser, list};
+}
+
+void fillLookupList(ReportList& list, const Chooser& chooser, int rows,
+                    const std::function<void(int entry, int row)>& addRow)
+{
+    const int entry = chooser.itemIndex();
+    if (entry < 0 || chooser.text().empty())
+        return;
+    UpdateBatch batch(list);
+    list.clear();
+    list.setSortByCaption(false);
+    for (int row = 0; row < rows; ++row)
+        addRow(entry, row);
+    list.setSortByCaption(true);
+}
+
+void appendLookupRow(ReportList& list, const std::string& caption, const std::string& system, int32_t price,
+                     bool sells)
+{
+    const int row = list.appendRow();
+    list.setCell(row, 0, caption);
+    list.setCell(row, 1, system);
+    list.setCellNumber(row, 2, price);
+    if (sells)
+        list.setCell(row, 3, "Sells Item");
+}
+
+int doubleClickedEntry(ReportList& list, Chooser& chooser, const StringList& captions)
+{
+    const int row = list.selectedRow();
+    if (row < 0) {
+        list.clear();
+        return -1;
+    }
+    if (chooser.itemIndex() < 0) {
+        chooser.setText("");
+        return -1;
+    }
+    const std::string caption = list.cellText(row, 0);
+    for (int i = 0; i < captions.count(); ++i) {
+        if (captions[i] == caption)
+            return i;
+    }
+    return -1;
+}
