@@ -85,7 +85,7 @@ bool loadGameFile(const QString& fileName, const std::string& compressedMessage,
 {
     const QString path = findGameFile(fileName);
     if (path.isEmpty())
-        requireGameFiles({fileName});
+        requireGameFiles({fileName}); // throws: the file is not there
     if (isCompressedGameFile(path)) {
         dialogs().message(compressedMessage);
         return false;
