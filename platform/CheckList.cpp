@@ -7,7 +7,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int itemHeight = 16;
+constexpr int itemHeight = 13;
 }
 
 CheckList::CheckList(QWidget* parent)
@@ -45,7 +45,7 @@ void CheckList::setItems(const std::vector<std::string>& items)
         auto* item = new QListWidgetItem(toQt(text), this);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
-        item->setSizeHint(QSize(-1, itemHeight));
+        item->setSizeHint(QSize(0, itemHeight));
     }
 }
 

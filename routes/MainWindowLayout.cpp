@@ -3,6 +3,7 @@
 #include "routes/MainWindow.h"
 
 #include "platform/Chooser.h"
+#include "platform/GroupFrame.h"
 #include "platform/HandlerGuard.h"
 #include "platform/HintRouter.h"
 #include "platform/ModeButton.h"
@@ -11,7 +12,6 @@
 #include "platform/ReportList.h"
 #include "platform/StatusBar.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -48,10 +48,10 @@ void TfMain::buildLayout()
 
     startGroup_ = std::make_unique<ModeButtonGroup>();
     destGroup_ = std::make_unique<ModeButtonGroup>();
-    JvGroupBox1 = new QGroupBox(QStringLiteral(" Starting Location "), Panel1);
+    JvGroupBox1 = new GroupFrame(QStringLiteral(" Starting Location "), Panel1);
     JvGroupBox1->setGeometry(8, 8, 109, 121);
     setHint(JvGroupBox1, QStringLiteral("You must choose a starting location"));
-    JvGroupBox2 = new QGroupBox(QStringLiteral("Destination"), Panel1);
+    JvGroupBox2 = new GroupFrame(QStringLiteral("Destination"), Panel1);
     JvGroupBox2->setGeometry(124, 8, 109, 121);
     setHint(JvGroupBox2, QStringLiteral("You must select a destination"));
 
@@ -113,13 +113,22 @@ void TfMain::buildLayout()
     setHint(JvListView1, QStringLiteral("Show only the profitable runs"));
     column->addWidget(JvListView1, 1);
 
+    // The status bar belongs to the results list: it is the last thing along
+    // the list's bottom edge, and over it panel 0 shows the list's hint. (It
+    // stands in the window's column, not inside the list, so that it hides
+    // none of the list's rows or scroll bars.)
     ProStatusBar1 = new StatusBar({{"Orvanel - by Ashwick", 250, Qt::AlignCenter},
                                    {"999999# Possible Trades", 130, Qt::AlignCenter},
                                    {"999999# Profitable Runs", 130, Qt::AlignCenter},
                                    {"00:00:00:000", 70, Qt::AlignLeft | Qt::AlignVCenter}},
                                   central);
+    setHint(ProStatusBar1, hintOf(JvListView1));
     column->addWidget(ProStatusBar1);
 
+    // Each group of mode buttons is one stop (the button that is on), so Tab
+    // visits the start modes, the destination modes, the entries, the
+    // choosers and the two buttons, and then comes round again (nothing
+    // after the buttons takes Tab focus).
     QWidget* const tabOrder[] = {StartSingle, StartSystem, StartTerritory, StartAnywhere,
                                  DestSingle,  DestSystem,  DestTerritory,  DestAnywhere,
                                  Money,       Cargo,       JvComboBox1,    JvComboBox2,

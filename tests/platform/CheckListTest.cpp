@@ -45,8 +45,14 @@ TEST_F(CheckListTest, ItemsRunDownTheFirstColumnThenOnIntoTheSecond)
     const int halfWidth = list.viewport()->width() / 2;
     EXPECT_GE(last.left(), halfWidth - 1);
     EXPECT_LT(last.left(), halfWidth + 8);
-    EXPECT_GE(first.height(), 13);
-    EXPECT_LE(first.height(), 16);
+}
+
+TEST_F(CheckListTest, RowsAreThirteenPixelsHigh)
+{
+    const QRect first = list.visualItemRect(list.item(0));
+    const QRect second = list.visualItemRect(list.item(1));
+    EXPECT_EQ(first.height(), 13);
+    EXPECT_EQ(second.top() - first.top(), 13);
 }
 
 TEST_F(CheckListTest, ColumnsFollowTheWidthOnResize)

@@ -3,6 +3,8 @@
 
 #include <QPushButton>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -73,6 +75,7 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    int width = 0;
 };
 
 SeenBox answerWith(const std::function<void(QMessageBox&)>& answer, const std::function<void()>& show)
@@ -80,7 +83,7 @@ SeenBox answerWith(const std::function<void(QMessageBox&)>& answer, const std::f
     SeenBox seen;
     whenBoxShows([&](QMessageBox& box) {
         seen = {box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
-            box.defaultButton() ? box.standardButton(box.defaultButton()) : QMessageBox::NoButton};
+            box.defaultButton() ? box.standardButton(box.defaultButton()) : QMessageBox::NoButton, box.width()};
         answer(box);
     });
     show();
@@ -121,6 +124,24 @@ TEST(MessageBoxes, MessageAndErrorCarryTheTitleAndAnOkButton)
     EXPECT_EQ(error.text, "Integer overflow");
     EXPECT_EQ(error.icon, QMessageBox::Critical);
     EXPECT_EQ(error.buttons, QMessageBox::Ok);
+}
+
+// A window manager shows the title in bold beside three or four title-bar
+// buttons of some 20 pixels each; a box as narrow as "Complete." needs it
+// shows the title cut short, or not at all.
+TEST(MessageBoxes, EveryBoxIsWideEnoughForItsTitleBar)
+{
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const int titleBar = QFontMetrics(titleFont).horizontalAdvance(QStringLiteral("Orvanel")) + 4 * 20;
+
+    MessageBoxDialogs boxes;
+    const auto clickOk = [](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton); };
+    const int widths[] = {answerWith(clickOk, [&] { boxes.message("Complete."); }).width,
+                          answerWith(clickOk, [&] { boxes.error("Error"); }).width,
+                          answerWith(pressEscape, [&] { boxes.askYesNo("Save?"); }).width};
+    for (const int width : widths)
+        EXPECT_GE(width, titleBar);
 }
 
 } // namespace

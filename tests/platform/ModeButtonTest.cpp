@@ -1,6 +1,12 @@
 #include "platform/ModeButton.h"
 
+#include "tests/support/ButtonLook.h"
+
+#include <QApplication>
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -109,6 +115,105 @@ TEST_F(ModeButtonGroupTest, SetOffFromCodeTurnsOnlyThatButtonOff)
     QTest::mouseClick(buttons[0], Qt::LeftButton);
     EXPECT_EQ(states(), (std::array<bool, 4>{true, false, false, false}));
     EXPECT_EQ(switches(), (std::array<int, 4>{1, 0, 0, 0}));
+}
+
+// The group between two entries, in the window's Tab order.
+class ModeButtonKeyboardTest : public ModeButtonGroupTest {
+protected:
+    void SetUp() override
+    {
+        ModeButtonGroupTest::SetUp();
+        QWidget::setTabOrder(before, buttons[0]);
+        QWidget::setTabOrder(buttons[3], after);
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    QWidget* focus() const { return QApplication::focusWidget(); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(focus(), key, modifiers);
+    }
+
+    QLineEdit* before = new QLineEdit(&window);
+    QLineEdit* after = new QLineEdit(&window);
+};
+
+TEST_F(ModeButtonKeyboardTest, TabStopsOnceInTheGroupAtTheButtonThatIsOn)
+{
+    buttons[2]->setOn(true);
+    before->setFocus();
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focus(), buttons[2]);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focus(), after);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focus(), buttons[2]);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focus(), before);
+}
+
+TEST_F(ModeButtonKeyboardTest, WithNoneOnTabFocusesTheFirstButtonLeftOffAndSpaceTurnsItOn)
+{
+    buttons[0]->setOn(false);
+    after->setFocus();
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focus(), buttons[0]);
+    EXPECT_EQ(states(), (std::array<bool, 4>{false, false, false, false}));
+
+    press(Qt::Key_Space);
+    EXPECT_EQ(states(), (std::array<bool, 4>{true, false, false, false}));
+    EXPECT_EQ(switches(), (std::array<int, 4>{1, 0, 0, 0}));
+}
+
+TEST_F(ModeButtonKeyboardTest, ArrowsMoveRoundTheGroupAndTurnTheButtonReachedOn)
+{
+    struct Step { Qt::Key key; size_t reached; };
+    const Step steps[] = {{Qt::Key_Down, 1}, {Qt::Key_Right, 2}, {Qt::Key_Up, 1}, {Qt::Key_Left, 0},
+                          {Qt::Key_Up, 3},   {Qt::Key_Down, 0}};
+    buttons[0]->setFocus();
+    std::array<int, 4> expectedSwitches{};
+    for (const Step& step : steps) {
+        press(step.key);
+        std::array<bool, 4> expectedStates{};
+        expectedStates[step.reached] = true;
+        ++expectedSwitches[step.reached];
+        EXPECT_EQ(focus(), buttons[step.reached]) << step.key;
+        EXPECT_EQ(states(), expectedStates) << step.key;
+        EXPECT_EQ(switches(), expectedSwitches) << step.key;
+    }
+    // Tab then leaves the group from the button the arrows turned on.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focus(), after);
+}
+
+TEST_F(ModeButtonKeyboardTest, ArrowsPassOverAButtonThatCannotBeUsed)
+{
+    buttons[1]->setEnabled(false);
+    buttons[0]->setFocus();
+    press(Qt::Key_Down);
+    EXPECT_EQ(focus(), buttons[2]);
+    EXPECT_EQ(states(), (std::array<bool, 4>{false, false, true, false}));
+}
+
+// Read from the pixels, in every style the program can run under: the
+// button that is on is sunken and its face plainly darker than one that is off.
+TEST_F(ModeButtonGroupTest, TheButtonThatIsOnLooksPressedInInEveryStyle)
+{
+    for (const QString& name : QStyleFactory::keys()) {
+        const std::unique_ptr<QStyle> style(QStyleFactory::create(name));
+        for (ModeButton* button : {buttons[0], buttons[1]}) {
+            button->setStyle(style.get());
+            button->setPalette(style->standardPalette());
+        }
+        const ButtonLook on = lookOf(*buttons[0]);
+        const ButtonLook off = lookOf(*buttons[1]);
+        EXPECT_TRUE(on.sunken()) << name.toStdString() << " edges " << on.top << " " << on.bottom << " "
+                                 << on.left << " " << on.right;
+        EXPECT_LE(on.face + 30, off.face) << name.toStdString();
+        for (ModeButton* button : {buttons[0], buttons[1]})
+            button->setStyle(nullptr);
+    }
 }
 
 TEST(ModeButtonTest, GroupsAreIndependent)

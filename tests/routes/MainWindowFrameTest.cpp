@@ -1,13 +1,16 @@
 // The main window's frame: sizes, status panels, hints, menu and resize.
 #include "platform/Chooser.h"
+#include "platform/GroupFrame.h"
 #include "platform/ModeButton.h"
 #include "platform/NumericEntry.h"
 #include "platform/ReportList.h"
 #include "platform/StatusBar.h"
 #include "tests/routes/ProgramFixture.h"
+#include "tests/support/ButtonLook.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -58,19 +61,146 @@ TEST(MainWindowFrame, ResizeWidensTheBestDealBoxAndPanelZero)
     EXPECT_EQ(program.main->JvComboBox1->width(), 245);
 }
 
-TEST(MainWindowFrame, TabVisitsTheInputsInOrder)
+namespace {
+
+QWidget* focus() { return QApplication::focusWidget(); }
+
+bool holdsFocus(QWidget* widget) { return focus() == widget || widget->isAncestorOf(focus()); }
+
+// Presses Tab once per stop expected and names every stop that differs.
+void expectTabStops(const std::vector<QWidget*>& stops)
+{
+    for (size_t i = 0; i < stops.size(); ++i) {
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        EXPECT_TRUE(holdsFocus(stops[i])) << "stop " << i + 1 << ": " << focus()->metaObject()->className();
+    }
+}
+
+} // namespace
+
+// Eight stops, each group of mode buttons one of them at its button that is
+// on, and round again.
+TEST(MainWindowFrame, TabVisitsTheModeGroupsTheEntriesTheChoosersAndTheButtons)
 {
     Program program;
     program.show();
     TfMain& main = *program.main;
     main.activateWindow();
-    main.DestAnywhere->setFocus();
-    const std::vector<QWidget*> order = {main.Money, main.Cargo, main.JvComboBox1, main.JvComboBox2,
-                                         main.JvButton1, main.JvButton2};
-    for (QWidget* expected : order) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* focus = QApplication::focusWidget();
-        EXPECT_TRUE(focus == expected || expected->isAncestorOf(focus)) << expected->metaObject()->className();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    main.JvButton2->setFocus();
+    expectTabStops({main.StartSingle, main.DestSingle, main.Money, main.Cargo, main.JvComboBox1,
+                    main.JvComboBox2, main.JvButton1, main.JvButton2});
+
+    QTest::mouseClick(main.StartTerritory, Qt::LeftButton);
+    QTest::mouseClick(main.DestAnywhere, Qt::LeftButton);
+    main.JvButton2->setFocus();
+    expectTabStops({main.StartTerritory, main.DestAnywhere, main.Money});
+    QTest::keyClick(focus(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focus(), main.DestAnywhere);
+    QTest::keyClick(focus(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focus(), main.StartTerritory);
+}
+
+// A restore that leaves a group with no button on: Tab reaches the group's
+// first button and leaves it off, so no mode handler runs.
+TEST(MainWindowFrame, TabReachesTheFirstButtonOfAGroupWithNoneOnWithoutTurningItOn)
+{
+    Program program;
+    program.show();
+    TfMain& main = *program.main;
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    main.DestSingle->setOn(false);
+    main.StartSingle->setFocus();
+    QTest::keyClick(focus(), Qt::Key_Tab);
+    EXPECT_EQ(focus(), main.DestSingle);
+    EXPECT_FALSE(main.DestSingle->isOn());
+    EXPECT_EQ(main.JvComboBox2->entryCount(), main.table().Locations.count());
+}
+
+// The arrows move within a group and run the mode handler of the button they
+// turn on, as a click does: the chooser gets that mode's list.
+TEST(MainWindowFrame, ArrowsInAModeGroupSwitchTheModeAndRunItsHandler)
+{
+    Program program;
+    program.show();
+    TfMain& main = *program.main;
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    const TradeTable& table = main.table();
+    main.JvButton2->setFocus();
+    QTest::keyClick(focus(), Qt::Key_Tab);
+    ASSERT_EQ(focus(), main.StartSingle);
+
+    struct Step { Qt::Key key; ModeButton* reached; int entries; };
+    const Step steps[] = {{Qt::Key_Down, main.StartSystem, table.ShortSystems.count()},
+                          {Qt::Key_Down, main.StartTerritory, table.ShortTerritory.count()},
+                          {Qt::Key_Down, main.StartAnywhere, 0},
+                          {Qt::Key_Down, main.StartSingle, table.Locations.count()},
+                          {Qt::Key_Up, main.StartAnywhere, 0}};
+    for (const Step& step : steps) {
+        QTest::keyClick(focus(), step.key);
+        EXPECT_EQ(focus(), step.reached);
+        EXPECT_TRUE(step.reached->isOn());
+        EXPECT_EQ(main.JvComboBox1->entryCount(), step.entries);
+    }
+    EXPECT_TRUE(main.DestSingle->isOn());
+}
+
+// Read from the pixels of the real window: in each group the button that is
+// on is sunken and plainly darker than the ones that are off.
+TEST(MainWindowFrame, TheModesThatAreOnLookPressedIn)
+{
+    Program program;
+    program.show();
+    TfMain& main = *program.main;
+    QTest::mouseClick(main.DestTerritory, Qt::LeftButton);
+    const std::pair<ModeButton*, ModeButton*> onAndOff[] = {{main.StartSingle, main.StartSystem},
+                                                           {main.DestTerritory, main.DestSingle}};
+    for (const auto& [on, off] : onAndOff) {
+        const ButtonLook pressed = lookOf(*on);
+        EXPECT_TRUE(pressed.sunken()) << on->text().toStdString();
+        EXPECT_LE(pressed.face + 30, lookOf(*off).face) << on->text().toStdString();
+    }
+}
+
+// Each group's frame starts at the group's place, with its title on the top
+// line, and holds its four buttons.
+TEST(MainWindowFrame, GroupFramesHoldTheirModeButtons)
+{
+    Program program;
+    program.show();
+    TfMain& main = *program.main;
+    for (QGroupBox* box : {main.JvGroupBox1, main.JvGroupBox2}) {
+        auto* frame = qobject_cast<GroupFrame*>(box);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->geometry().topLeft(), box == main.JvGroupBox1 ? QPoint(8, 8) : QPoint(124, 8));
+        const QRect inside = frame->rect().adjusted(2, frame->frameTop() + 2, -2, -2);
+        const QList<ModeButton*> buttons = frame->findChildren<ModeButton*>();
+        ASSERT_EQ(buttons.size(), 4);
+        for (const ModeButton* button : buttons)
+            EXPECT_TRUE(inside.contains(button->geometry())) << button->text().toStdString();
+        EXPECT_LT(frame->titleRect().top(), frame->frameTop());
+        EXPECT_GT(frame->titleRect().bottom(), frame->frameTop());
+    }
+}
+
+// The status bar is the last thing along the list's bottom edge and the
+// window's: nothing shows below it, at the smallest size and larger.
+TEST(MainWindowFrame, TheStatusBarIsTheLastThingAtTheListsBottomEdge)
+{
+    Program program;
+    program.show();
+    TfMain& main = *program.main;
+    for (const QSize size : {QSize(592, 285), QSize(800, 500)}) {
+        main.resize(size);
+        QApplication::processEvents();
+        const QRect list(main.JvListView1->mapTo(&main, QPoint(0, 0)), main.JvListView1->size());
+        const QRect bar(main.ProStatusBar1->mapTo(&main, QPoint(0, 0)), main.ProStatusBar1->size());
+        EXPECT_EQ(bar.top(), list.bottom() + 1);
+        EXPECT_EQ(bar.bottom(), main.height() - 1);
+        EXPECT_EQ(bar.left(), 0);
+        EXPECT_EQ(bar.width(), main.width());
     }
 }
 
@@ -111,6 +241,10 @@ TEST(MainWindowFrame, HintsOfControlsShowInPanelZero)
         {main.JvButton2, "Swap start and destination locations"},
         {main.StartAnywhere, "Start from any location"},
         {main.JvListView1->viewport(), "Show only the profitable runs"},
+        // The status bar belongs to the list.
+        {main.ProStatusBar1->findChildren<QLabel*>().at(0), "Show only the profitable runs"},
+        {main.ProStatusBar1->findChildren<QLabel*>().at(3), "Show only the profitable runs"},
+        {main.Panel1, "Orvanel - By Ashwick"},
     };
     for (const auto& [widget, hint] : cases) {
         QTest::mouseMove(widget, widget->rect().center());
