@@ -15,9 +15,28 @@
 
 #include <QApplication>
 #include <QFont>
+#include <csignal>
+
+namespace {
+
+// A message box on a platform nobody looks at (offscreen, minimal) would
+// wait for an answer forever; there the boxes go to standard error instead
+// and every question is answered No.
+bool windowsCanBeSeen()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+#ifdef SIGXFSZ
+    // Beyond a file size limit a write then fails with its error, which the
+    // user is told about, instead of the signal ending the program silently.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanel"));
     QApplication::setApplicationVersion(QStringLiteral(ORVANEL_VERSION));
@@ -28,7 +47,8 @@ int main(int argc, char** argv)
     QApplication::setFont(font);
 
     MessageBoxDialogs messageBoxes;
-    setDialogs(&messageBoxes);
+    if (windowsCanBeSeen())
+        setDialogs(&messageBoxes);
 
     TradeTable table;
     TfMain mainWindow(table, QApplication::arguments());

@@ -64,11 +64,28 @@ bool isCompressedGameFile(const QString& path)
     return readFirstLine(path).starts_with("BINI");
 }
 
+void requireGameFiles(const std::vector<QString>& fileNames)
+{
+    std::vector<std::string> missing;
+    for (const QString& fileName : fileNames) {
+        if (findGameFile(fileName).isEmpty())
+            missing.push_back("\"" + fromQt(fileName) + "\"");
+    }
+    if (missing.empty())
+        return;
+    std::string names = missing.front();
+    for (size_t i = 1; i < missing.size(); ++i)
+        names += (i + 1 == missing.size() ? " and " : ", ") + missing[i];
+    throw PlatformError("Cannot import: " + names + (missing.size() == 1 ? " is" : " are")
+                        + " not in the working directory ("
+                        + fromQt(QDir::toNativeSeparators(QDir::currentPath())) + ").");
+}
+
 bool loadGameFile(const QString& fileName, const std::string& compressedMessage, StringList& lines)
 {
     const QString path = findGameFile(fileName);
     if (path.isEmpty())
-        return false;
+        requireGameFiles({fileName}); // throws: the file is not there
     if (isCompressedGameFile(path)) {
         dialogs().message(compressedMessage);
         return false;

@@ -18,11 +18,10 @@ void StripGoodsPrefixes(std::string& nicknameLine, std::string& priceLine)
     priceLine = Right(priceLine, length(priceLine) - 8);
 }
 
-void ReadGoodsFile(TradeTable& table)
+bool ReadGoodsFile(TradeTable& table)
 {
-    if (!loadGameFile(QStringLiteral("Goods.ini.txt"),
-                      "Goods.Ini is Compressed.  Please decompress and try again.", table.Temporary2))
-        return;
+    if (!loadGameFile(GoodsFileName, "Goods.Ini is Compressed.  Please decompress and try again.", table.Temporary2))
+        return false;
 
     table.Commodities.clear();
     table.Commodities.setSorted(true);
@@ -34,5 +33,5 @@ void ReadGoodsFile(TradeTable& table)
         table.Commodities.add(nickname + " (" + price + ")");
     }
     table.Commodities.setSorted(false);
-    table.Commodities.saveToFile(QStringLiteral("Commodities.txt"));
+    return true;
 }

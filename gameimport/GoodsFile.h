@@ -10,7 +10,7 @@
 void StripGoodsPrefixes(std::string& nicknameLine, std::string& priceLine);
 
 // Fills Commodities with "nickname (price)" for the 38 records, in sorted
-// order, and writes them to "Commodities.txt". Does nothing when the file is
-// absent, and only tells the user when it is still compressed.
-// ListIndexError when the file ends before the last record's price line.
-void ReadGoodsFile(TradeTable& table);
+// order. Returns false, changing nothing, when the file is still compressed,
+// after telling the user. PlatformError when the file is absent,
+// ListIndexError when it ends before the last record's price line.
+bool ReadGoodsFile(TradeTable& table);

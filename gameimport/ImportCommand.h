@@ -4,8 +4,11 @@
 #include "core/TradeTable.h"
 #include "platform/Convert.h"
 
-// Runs the goods step, the split step, the market step and the name rebuild
-// on a copy of the table and takes the result over only when all of them
-// succeed: an error leaves the table as it was and propagates. A missing or
-// compressed game file is no error. DataChanged is left alone.
+// Needs both game files: PlatformError naming the missing ones, before
+// anything is shown or changed. Then runs the goods step, the split step, the
+// market step and the name rebuild on a copy of the table; when all of them
+// succeed it writes the goods file's captions to "Commodities.txt" and takes
+// the result over. An error leaves the table as it was and propagates; a
+// compressed game file is told to the user and ends the import the same way,
+// without "Complete.". DataChanged is left alone.
 void ReadfromINIs(TradeTable& table, char decimalSeparator = localeDecimalSeparator());

@@ -67,12 +67,11 @@ int32_t marketPrice(double factor, double basePrice)
     return static_cast<int32_t>(product);
 }
 
-void ReadMarketFile(TradeTable& table, char decimalSeparator)
+bool ReadMarketFile(TradeTable& table, char decimalSeparator)
 {
     StringList& lines = table.Temporary2;
-    if (!loadGameFile(QStringLiteral("market_commodities.ini.txt"),
-                      "Market_Commodities.Ini is Compressed.  Please decompress and try again.", lines))
-        return;
+    if (!loadGameFile(MarketFileName, "Market_Commodities.Ini is Compressed.  Please decompress and try again.", lines))
+        return false;
 
     // The scan passes over the line that ends a block, so a base line right
     // after a block is not seen. The end of the file also ends a block.
@@ -92,4 +91,5 @@ void ReadMarketFile(TradeTable& table, char decimalSeparator)
             SplitString(lines[i], ',', table.Temporary);
         }
     }
+    return true;
 }

@@ -17,7 +17,8 @@ int32_t FindCommodityIndex(const TradeTable& table, std::string nickname);
 // InvalidFloatOpError beyond the 64-bit range (or not a number).
 int32_t marketPrice(double factor, double basePrice);
 
-// Sets the sells flags and prices of every mapped base's block. Does nothing
-// when the file is absent, and only tells the user when it is still
-// compressed. Decimal numbers are read with decimalSeparator.
-void ReadMarketFile(TradeTable& table, char decimalSeparator);
+// Sets the sells flags and prices of every mapped base's block. Returns
+// false, changing nothing, when the file is still compressed, after telling
+// the user; PlatformError when it is absent. Decimal numbers are read with
+// decimalSeparator.
+bool ReadMarketFile(TradeTable& table, char decimalSeparator);

@@ -3,10 +3,10 @@
 #include "platform/Errors.h"
 #include "platform/StringList.h"
 #include "platform/StringUtils.h"
+#include "platform/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -38,9 +38,9 @@ std::string readAllBytes(const QString& path)
 
 IniFile::IniFile(QString path, std::string displayName) : path_(std::move(path)), displayName_(std::move(displayName))
 {
-    StringList lines;
-    lines.setText(readAllBytes(path_));
-    for (const std::string& line : lines.items()) {
+    // Unlike a name list, the settings file does not end at a NUL byte: a
+    // line holding one is kept as it stands, and so is every line after it.
+    for (const std::string& line : splitLines(readAllBytes(path_))) {
         const std::string_view trimmed = trimBlanks(line);
         if (trimmed.empty())
             continue;
@@ -113,7 +113,27 @@ void IniFile::write(const std::string& section, const std::string& key, const st
     found->entries.push_back({key, value, true});
 }
 
-void IniFile::save() const
+std::vector<std::string> IniFile::sectionNames() const
+{
+    std::vector<std::string> names;
+    for (const Section& section : sections_)
+        names.push_back(section.name);
+    return names;
+}
+
+std::vector<std::string> IniFile::keys(const std::string& section) const
+{
+    std::vector<std::string> names;
+    if (const Section* found = findSection(section)) {
+        for (const Entry& entry : found->entries) {
+            if (entry.keyed)
+                names.push_back(entry.key);
+        }
+    }
+    return names;
+}
+
+std::string IniFile::text() const
 {
     std::string bytes;
     for (const std::string& line : leading_)
@@ -125,13 +145,16 @@ void IniFile::save() const
         for (const Entry& entry : section.entries)
             bytes += (entry.keyed ? entry.key + "=" + entry.value : entry.value) + "\r\n";
     }
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
+    return bytes;
+}
+
+void IniFile::save() const
+{
+    try {
+        writeWholeFile(path_, text());
+    } catch (const FileError&) {
         throw IniWriteError(displayName_);
-    // A failed write makes commit() fail and leaves the old file in place.
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    if (!file.commit())
-        throw IniWriteError(displayName_);
+    }
 }
 
 QString settingsFilePath()

@@ -18,8 +18,17 @@ public:
     bool hasSection(const std::string& section) const;
     void write(const std::string& section, const std::string& key, const std::string& value);
 
-    // Writes the whole file through a temporary file renamed over the old one;
-    // IniWriteError ("Unable to write to <displayName>") when that fails.
+    // The section names in file order, and the keys of the section that
+    // read() looks in, in file order: what the file holds, for checks that
+    // nothing is lost.
+    std::vector<std::string> sectionNames() const;
+    std::vector<std::string> keys(const std::string& section) const;
+
+    // The file as save() writes it: every line ended by CR LF, a blank line
+    // in front of every section but a first one.
+    std::string text() const;
+    // Writes text() as the whole file (writeWholeFile); IniWriteError
+    // ("Unable to write to <displayName>") when that fails, the old file kept.
     void save() const;
 
     const QString& path() const { return path_; }

@@ -39,16 +39,23 @@ void NumericEntry::stepBy(int steps)
     selectAll();
 }
 
-// Only a sign and digits. Every such text is accepted as it stands, a lone
-// sign or an empty entry included, so the spin box never corrects what the
-// user left there; value() reads those as 0.
+// Only a sign and digits, and no number a signed 32-bit value cannot hold, so
+// the text always shows the value the program reads. Every other such text
+// is accepted as it stands, a lone sign or an empty entry included, so the
+// spin box never corrects what the user left there; value() reads those as 0.
 QValidator::State NumericEntry::validate(QString& input, int&) const
 {
     qsizetype start = 0;
-    if (!input.isEmpty() && (input[0] == QLatin1Char('+') || input[0] == QLatin1Char('-')))
+    const bool negative = !input.isEmpty() && input[0] == QLatin1Char('-');
+    if (negative || (!input.isEmpty() && input[0] == QLatin1Char('+')))
         start = 1;
+    long long magnitude = 0;
+    const long long limit = negative ? 2147483648LL : 2147483647LL;
     for (qsizetype i = start; i < input.size(); ++i) {
         if (input[i] < QLatin1Char('0') || input[i] > QLatin1Char('9'))
+            return QValidator::Invalid;
+        magnitude = magnitude * 10 + (input[i].unicode() - '0');
+        if (magnitude > limit)
             return QValidator::Invalid;
     }
     return QValidator::Acceptable;

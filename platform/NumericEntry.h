@@ -1,8 +1,10 @@
 #pragma once
 // A whole-number entry with up and down buttons. Only digits and a sign can
-// be typed; the buttons and arrow keys step by the increment within 0 and the
-// maximum; a text that is not a whole number, an empty one included, reads as
-// 0. changed fires at every change of the text, typed or set from code.
+// be typed, and a keystroke or paste that would leave the signed 32-bit range
+// is refused; the buttons and arrow keys step by the increment within 0 and
+// the maximum; a text that is not a whole number, an empty one included,
+// reads as 0. changed fires at every change of the text, typed or set from
+// code.
 #include <QAbstractSpinBox>
 
 class NumericEntry : public QAbstractSpinBox {

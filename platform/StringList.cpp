@@ -3,11 +3,11 @@
 #include "platform/Collation.h"
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
+#include "platform/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -18,6 +18,24 @@ std::string fullPath(const QString& path)
 }
 
 } // namespace
+
+std::vector<std::string> splitLines(std::string_view bytes)
+{
+    std::vector<std::string> lines;
+    size_t pos = 0;
+    while (pos < bytes.size()) {
+        size_t lineEnd = pos;
+        while (lineEnd < bytes.size() && bytes[lineEnd] != '\r' && bytes[lineEnd] != '\n')
+            ++lineEnd;
+        lines.emplace_back(bytes.substr(pos, lineEnd - pos));
+        pos = lineEnd;
+        if (pos < bytes.size() && bytes[pos] == '\r')
+            ++pos;
+        if (pos < bytes.size() && bytes[pos] == '\n')
+            ++pos;
+    }
+    return lines;
+}
 
 StringList::StringList(bool sorted, Duplicates duplicates) : sorted_(sorted), duplicates_(duplicates) {}
 
@@ -75,19 +93,8 @@ void StringList::assign(const StringList& other)
 void StringList::setText(std::string_view bytes)
 {
     clear();
-    const size_t end = std::min(bytes.find('\0'), bytes.size());
-    size_t pos = 0;
-    while (pos < end) {
-        size_t lineEnd = pos;
-        while (lineEnd < end && bytes[lineEnd] != '\r' && bytes[lineEnd] != '\n')
-            ++lineEnd;
-        add(std::string(bytes.substr(pos, lineEnd - pos)));
-        pos = lineEnd;
-        if (pos < end && bytes[pos] == '\r')
-            ++pos;
-        if (pos < end && bytes[pos] == '\n')
-            ++pos;
-    }
+    for (std::string& line : splitLines(bytes.substr(0, bytes.find('\0'))))
+        add(std::move(line));
 }
 
 std::string StringList::text() const
@@ -117,15 +124,5 @@ void StringList::loadFromFile(const QString& path)
 
 void StringList::saveToFile(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw FileError::create(fullPath(path), fromQt(file.errorString()));
-    const std::string bytes = text();
-    // A short write (disk full, file size limit) sets no error of its own;
-    // leaving without commit() discards the temporary file.
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
-        throw FileError::create(fullPath(path), file.error() != QFileDevice::NoError ? fromQt(file.errorString())
-                                                                                      : "Not all data could be written");
-    if (!file.commit())
-        throw FileError::create(fullPath(path), fromQt(file.errorString()));
+    writeWholeFile(path, text());
 }

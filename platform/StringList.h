@@ -6,6 +6,11 @@
 #include <string_view>
 #include <vector>
 
+// The lines of a text: CR LF, a lone CR or a lone LF ends a line, and a last
+// line without a line end is read. Every other byte, NUL included, belongs
+// to its line.
+std::vector<std::string> splitLines(std::string_view bytes);
+
 class StringList {
 public:
     enum class Duplicates { Accept, Ignore };
@@ -32,17 +37,16 @@ public:
     void assign(const StringList& other);
     const std::vector<std::string>& items() const { return items_; }
 
-    // Lines of text: CR LF, a lone CR or a lone LF ends a line, a last line
-    // without a line end is read, a NUL byte ends the text. Replaces the
-    // entries; each line is add()ed.
+    // The lines (splitLines) of the text up to its first NUL byte. Replaces
+    // the entries; each line is add()ed.
     void setText(std::string_view bytes);
     // Every line, the last one included, ended by CR LF.
     std::string text() const;
     // Replaces the entries by the file's lines (setText); FileError::open,
     // with the full path and the system's reason, when it cannot be read.
     void loadFromFile(const QString& path);
-    // text(), written through a temporary file renamed over the old one;
-    // FileError::create when that fails.
+    // text() as the whole file (writeWholeFile); FileError::create when that
+    // fails, the old file kept.
     void saveToFile(const QString& path) const;
 
 private:

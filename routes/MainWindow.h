@@ -119,6 +119,7 @@ private:
     // A mode handler's work: new entries (none for Anywhere), empty text, recount.
     void fillChooser(Chooser* chooser, const StringList* entries);
     void showProfitableRuns();
+    void showProfitableRuns(int rows);
     // Pools the texts the result rows show, once per search.
     void internRowTexts();
 

@@ -77,7 +77,12 @@ void TfMain::FindRunNumbers()
 
 void TfMain::showProfitableRuns()
 {
-    ProStatusBar1->setText(2, IntToStr(JvListView1->rowCount()) + " Profitable Runs");
+    showProfitableRuns(JvListView1->rowCount());
+}
+
+void TfMain::showProfitableRuns(int rows)
+{
+    ProStatusBar1->setText(2, IntToStr(rows) + " Profitable Runs");
 }
 
 void TfMain::JvButton1Click()
@@ -110,16 +115,23 @@ void TfMain::JvButton1Click()
         return;
 
     internRowTexts();
-    {
+    // The panel counts the rows of the finished start and destination pairs;
+    // a search stopped by an error leaves it at the last such count.
+    int rowsOfFinishedPairs = 0;
+    try {
         UpdateBatch batch(*JvListView1);
         PacedYield pace;
         forEachCheaperRun(
             table_, StartSearchList, DestSearchList,
             [this](int start, int destination, int commodity) { AddList(start, destination, commodity); },
-            [this, &pace] {
+            [this, &pace, &rowsOfFinishedPairs] {
+                rowsOfFinishedPairs = JvListView1->rowCount();
                 if (pace.poll())
-                    showProfitableRuns();
+                    showProfitableRuns(rowsOfFinishedPairs);
             });
+    } catch (...) {
+        showProfitableRuns(rowsOfFinishedPairs);
+        throw;
     }
     showProfitableRuns();
     // Show the rows at once, before the best deal is worked out (the titles

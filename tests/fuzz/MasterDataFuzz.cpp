@@ -1,6 +1,6 @@
 // ORV.Dat as the user may have it: the main window's load must either fill
 // the whole trade table or stop with its error, and a table it accepted must
-// come back unchanged through the export's writer and the reader.
+// come back unchanged when it is exported to ORV.Dat and loaded again.
 #include "core/MasterData.h"
 #include "routes/MainWindow.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -9,17 +9,24 @@ namespace {
 
 TradeTable table;
 
-void expectWriterRoundTrip(const TradeTable& loaded)
+bool sameTable(const TradeTable& a, const TradeTable& b)
 {
-    TradeTable copy = loaded;
-    if (!endsInPlatformErrorAtWorst([&] { buildMasterDataFile(copy); }))
+    const auto same = [](const StringList& x, const StringList& y) { return x.items() == y.items(); };
+    return a.PriceTable == b.PriceTable && a.SellsTable == b.SellsTable && same(a.Locations, b.Locations)
+        && same(a.OwnedBy, b.OwnedBy) && same(a.Systems, b.Systems) && same(a.Territory, b.Territory)
+        && same(a.Ships, b.Ships) && same(a.ShortOwnedBy, b.ShortOwnedBy) && same(a.ShortSystems, b.ShortSystems)
+        && same(a.ShortTerritory, b.ShortTerritory) && same(a.Commodities, b.Commodities) && same(a.Data, b.Data);
+}
+
+// The export writes ORV.Dat over the input; the next start loads it.
+void expectExportLoadsTheSameTable()
+{
+    const TradeTable loaded = table;
+    if (!endsInPlatformErrorAtWorst([] { fMain->MakeMasterDataFile(); }))
         return; // the writer refused a value it cannot store
-    fuzzCheck(endsInPlatformErrorAtWorst([&] { readMasterData(copy); }), "the reader refused what the writer wrote");
-    fuzzCheck(copy.PriceTable == loaded.PriceTable, "prices changed through write and read");
-    fuzzCheck(copy.SellsTable == loaded.SellsTable, "sells flags changed through write and read");
-    fuzzCheck(copy.Locations.items() == loaded.Locations.items(), "locations changed through write and read");
-    fuzzCheck(copy.Commodities.items() == loaded.Commodities.items(), "captions changed through write and read");
-    fuzzCheck(copy.Data.items() == loaded.Data.items(), "data lines changed through write and read");
+    table = TradeTable();
+    fuzzCheck(endsInPlatformErrorAtWorst([] { fMain->FormCreate(); }), "the load refused what the export wrote");
+    fuzzCheck(sameTable(table, loaded), "the table changed through export and load");
 }
 
 } // namespace
@@ -41,6 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzCheck(table.Locations.count() == LocationCount && table.OwnedBy.count() == LocationCount
                   && table.Data.count() == LocationCount && table.Commodities.count() == CommodityCount,
               "a load that succeeded left a list short");
-    expectWriterRoundTrip(table);
+    expectExportLoadsTheSameTable();
     return 0;
 }

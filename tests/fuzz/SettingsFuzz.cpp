@@ -1,14 +1,16 @@
 // ORV.Ini edited by hand: the main window's restore reads whatever the file
 // holds without an error (values it cannot take are skipped), keeps every
-// control within its bounds, and the settings file reads back the same after
-// it has been written.
+// control within its bounds, and the settings file read and written back
+// without a change keeps every line it held and reports every section, key
+// and value as before.
 #include "platform/Chooser.h"
 #include "platform/IniFile.h"
 #include "platform/NumericEntry.h"
+#include "platform/StringList.h"
 #include "routes/MainWindow.h"
 #include "tests/fuzz/FuzzSupport.h"
 
-#include <array>
+#include <string_view>
 
 namespace {
 
@@ -19,11 +21,17 @@ constexpr char firstStartSettings[] =
     "[Settings]\r\nCargo_Value=0\r\nMoney_Value=0\r\nStartSingle_Checked=True\r\nDestSingle_Checked=True\r\n"
     "JvComboBox1_ItemIndex=-1\r\nJvComboBox2_ItemIndex=-1\r\nReputations=\r\nLongReps=\r\n";
 
-const std::array<const char*, 21> settingsKeys = {
-    "FormVersion", "Flags", "ShowCmd", "PixelsPerInch", "MinMaxPos", "NormPos", "Visible",
-    "Cargo_Value", "Money_Value", "StartSingle_Checked", "StartSystem_Checked", "StartTerritory_Checked",
-    "StartAnywhere_Checked", "DestSingle_Checked", "DestSystem_Checked", "DestTerritory_Checked",
-    "DestAnywhere_Checked", "JvComboBox1_ItemIndex", "JvComboBox2_ItemIndex", "Reputations", "LongReps"};
+// Lines that hold more than blanks: the reader keeps each of them, as a
+// section, a key or a line it does not know.
+size_t linesWithText(std::string_view bytes)
+{
+    size_t count = 0;
+    for (const std::string& line : splitLines(bytes)) {
+        if (line.find_first_not_of(" \t") != std::string::npos)
+            ++count;
+    }
+    return count;
+}
 
 void restoreFrom(const uint8_t* data, size_t size)
 {
@@ -37,15 +45,20 @@ void expectWithinBounds(const Chooser& chooser, const NumericEntry& entry)
     fuzzCheck(entry.value() >= 0 && entry.value() <= 999999999, "entry value out of range");
 }
 
-void expectSameAfterSave()
+void expectNothingLostThroughSave(const uint8_t* data, size_t size)
 {
     const IniFile read(settingsFilePath(), settingsFileDisplayName());
+    fuzzCheck(linesWithText(read.text()) == linesWithText({reinterpret_cast<const char*>(data), size}),
+              "the reader dropped a line");
     if (!endsInPlatformErrorAtWorst([&] { read.save(); }))
         return;
     const IniFile reread(settingsFilePath(), settingsFileDisplayName());
-    for (const char* key : settingsKeys)
-        fuzzCheck(read.read("Settings", key) == reread.read("Settings", key), "a value changed through save and read");
-    fuzzCheck(read.hasSection("Settings") == reread.hasSection("Settings"), "a section changed through save and read");
+    fuzzCheck(reread.sectionNames() == read.sectionNames(), "a section changed through save and read");
+    for (const std::string& section : read.sectionNames()) {
+        fuzzCheck(reread.keys(section) == read.keys(section), "a key changed through save and read");
+        for (const std::string& key : read.keys(section))
+            fuzzCheck(reread.read(section, key) == read.read(section, key), "a value changed through save and read");
+    }
 }
 
 } // namespace
@@ -63,6 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     restoreFrom(data, size);
     expectWithinBounds(*fMain->JvComboBox1, *fMain->Money);
     expectWithinBounds(*fMain->JvComboBox2, *fMain->Cargo);
-    expectSameAfterSave();
+    expectNothingLostThroughSave(data, size);
     return 0;
 }

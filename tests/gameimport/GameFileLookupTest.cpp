@@ -2,6 +2,7 @@
 #include "tests/gameimport/GameImportTestData.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Errors.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -59,7 +60,13 @@ TEST(GameFileLookup, LoadsOnlyAPresentUncompressedFile)
     ScriptedDialogs boxes;
     StringList lines;
     lines.add("kept");
-    EXPECT_FALSE(loadGameFile(QStringLiteral("game.txt"), "compressed", lines));
+    try {
+        loadGameFile(QStringLiteral("game.txt"), "compressed", lines);
+        ADD_FAILURE() << "loaded a missing file";
+    } catch (const PlatformError& error) {
+        EXPECT_EQ(error.what(), "Cannot import: \"game.txt\" is not in the working directory ("
+                                    + QDir::toNativeSeparators(QDir::currentPath()).toStdString() + ").");
+    }
     writeWorkFile(QStringLiteral("GAME.TXT"), "BINI\r\nsecond\r\n");
     EXPECT_FALSE(loadGameFile(QStringLiteral("game.txt"), "compressed", lines));
     EXPECT_EQ(lines.items(), std::vector<std::string>{"kept"});
@@ -68,6 +75,22 @@ TEST(GameFileLookup, LoadsOnlyAPresentUncompressedFile)
     writeWorkFile(QStringLiteral("GAME.TXT"), "first\rsecond\nthird");
     EXPECT_TRUE(loadGameFile(QStringLiteral("game.txt"), "compressed", lines));
     EXPECT_EQ(lines.items(), (std::vector<std::string>{"first", "second", "third"}));
+}
+
+// The import names every game file that is missing, and none that is there
+// in another letter case.
+TEST(GameFileLookup, RequireGameFilesNamesEachMissingFile)
+{
+    const std::string dir = QDir::toNativeSeparators(QDir::currentPath()).toStdString();
+    writeWorkFile(QStringLiteral("GOODS.INI.TXT"), "x");
+    EXPECT_NO_THROW(requireGameFiles({GoodsFileName}));
+    try {
+        requireGameFiles({GoodsFileName, MarketFileName, QStringLiteral("third.txt")});
+        ADD_FAILURE() << "no error";
+    } catch (const PlatformError& error) {
+        EXPECT_EQ(error.what(), "Cannot import: \"market_commodities.ini.txt\" and \"third.txt\" are not in the "
+                                "working directory (" + dir + ").");
+    }
 }
 
 } // namespace

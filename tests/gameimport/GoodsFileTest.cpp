@@ -51,24 +51,21 @@ TEST(GoodsFile, StripsTheKeysInFrontOfNicknameAndPrice)
     }
 }
 
-TEST(GoodsFile, ReadsTheRecordsIntoSortedCaptionsAndWritesThem)
+TEST(GoodsFile, ReadsTheRecordsIntoSortedCaptions)
 {
     TradeTable table = loadedTable();
     const TradeTable before = table;
     writeWorkFile(GoodsFileName, goodsFileText(reversedGoods(), 615));
 
-    ReadGoodsFile(table);
+    EXPECT_TRUE(ReadGoodsFile(table));
 
-    const std::vector<std::string> captions = sortedCaptions(reversedGoods());
-    EXPECT_EQ(table.Commodities.items(), captions);
+    EXPECT_EQ(table.Commodities.items(), sortedCaptions(reversedGoods()));
     EXPECT_EQ(table.Commodities.items()[15], "h_fuel (300)");
     EXPECT_FALSE(table.Commodities.sorted());
-    std::string written;
-    for (const std::string& caption : captions)
-        written += caption + "\r\n";
-    EXPECT_EQ(readBytes(QStringLiteral("Commodities.txt")), written);
     EXPECT_TRUE(table.PriceTable == before.PriceTable);
     EXPECT_TRUE(table.SellsTable == before.SellsTable);
+    // Only an import that succeeds as a whole writes them out.
+    EXPECT_FALSE(QFile::exists(QStringLiteral("Commodities.txt")));
 }
 
 TEST(GoodsFile, StopsAtTheFirstMissingLine)
@@ -100,14 +97,12 @@ TEST(GoodsFile, RefusesOnlyAFileThatStartsWithBini)
         ScriptedDialogs boxes;
         TradeTable table = loadedTable();
         const TradeTable before = table;
-        QFile::remove(QStringLiteral("Commodities.txt"));
         writeWorkFile(GoodsFileName, goodsFileText(builtInGoods(), 615, c.firstLine));
 
-        ReadGoodsFile(table);
+        EXPECT_EQ(ReadGoodsFile(table), !c.refused) << c.firstLine;
 
         EXPECT_EQ(boxes.messages(), c.refused ? std::vector<std::string>{Compressed} : std::vector<std::string>{})
             << c.firstLine;
-        EXPECT_EQ(QFile::exists(QStringLiteral("Commodities.txt")), !c.refused) << c.firstLine;
         if (c.refused)
             EXPECT_EQ(table.Commodities.items(), before.Commodities.items());
         else
@@ -115,18 +110,17 @@ TEST(GoodsFile, RefusesOnlyAFileThatStartsWithBini)
     }
 }
 
-TEST(GoodsFile, WithoutAFileChangesNothing)
+TEST(GoodsFile, WithoutAFileStopsWithTheMissingFileError)
 {
     ScriptedDialogs boxes;
     TradeTable table = loadedTable();
     const TradeTable before = table;
     writeWorkFile(QStringLiteral("Goods.ini"), goodsFileText(builtInGoods()));
 
-    ReadGoodsFile(table);
+    EXPECT_THROW(ReadGoodsFile(table), PlatformError);
 
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_EQ(table.Commodities.items(), before.Commodities.items());
-    EXPECT_FALSE(QFile::exists(QStringLiteral("Commodities.txt")));
 }
 
 TEST(GoodsFile, FindsTheFileInAnyLetterCase)

@@ -1,5 +1,6 @@
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -51,6 +52,20 @@ TEST(IniFile, WriteReplacesInPlaceAppendsAndKeepsWhatItDoesNotKnow)
     EXPECT_EQ(reread.read("Other", "x"), "1");
 }
 
+// A NUL byte ends no text here: the line holding it and every line after it
+// are read, and written back as they were.
+TEST(IniFile, KeepsTheLinesWithAndAfterANulByte)
+{
+    const std::string bytes("[Settings]\r\nfoo=bar\0baz\r\n\0 note\r\n\r\n[After]\r\nkey=value\r\n", 55);
+    IniFile ini = settingsFrom(bytes);
+    EXPECT_EQ(ini.read("Settings", "foo"), std::string("bar\0baz", 7));
+    EXPECT_EQ(ini.read("After", "key"), "value");
+    ini.write("Settings", "Money_Value", "5");
+    ini.save();
+    EXPECT_EQ(readBytes("ORV.Ini"), std::string("[Settings]\r\nfoo=bar\0baz\r\n\0 note\r\nMoney_Value=5\r\n"
+                                                 "\r\n[After]\r\nkey=value\r\n", 70));
+}
+
 TEST(IniFile, MissingDirectoryOrBinaryFileReadsWithoutFault)
 {
     EXPECT_FALSE(IniFile("absent.ini", "absent.ini").hasSection("Settings"));
@@ -82,6 +97,23 @@ TEST(IniFile, FailedSaveNamesTheSettingsFile)
     underFile.write("Settings", "Flags", "0");
     EXPECT_THROW(underFile.save(), IniWriteError);
     EXPECT_EQ(readBytes("plain"), "keep");
+}
+
+TEST(IniFile, AWriteCutShortKeepsTheOldFile)
+{
+    const std::string old = "[Settings]\r\nMoney_Value=1\r\n";
+    IniFile ini = settingsFrom(old);
+    ini.write("Other", "Long", std::string(7000, 'x'));
+    {
+        const FileSizeLimit limit(100);
+        try {
+            ini.save();
+            ADD_FAILURE() << "saved beyond the file size limit";
+        } catch (const IniWriteError& e) {
+            EXPECT_STREQ(e.what(), "Unable to write to .\\ORV.Ini");
+        }
+    }
+    EXPECT_EQ(readBytes("ORV.Ini"), old);
 }
 
 TEST(IniFile, SettingsFileLivesInTheCurrentWorkingDirectory)

@@ -1,5 +1,7 @@
 #include "platform/NumericEntry.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStyle>
@@ -65,16 +67,38 @@ TEST_F(NumericEntryTest, OnlyDigitsAndALeadingSignCanBeTyped)
         {" 9", "9", 9},
         {"$1F", "1", 1},
         {"", "", 0},
-        // Typed values count as typed, past the maximum too.
+        // Typed values count as typed, past the maximum too, up to the
+        // limits of 32 bits; a keystroke beyond them is refused.
         {"1500000000", "1500000000", 1500000000},
-        // Beyond 32 bits: no whole number, reads as 0.
-        {"99999999999", "99999999999", 0},
+        {"2147483647", "2147483647", 2147483647},
+        {"2147483648", "214748364", 214748364},
+        {"99999999999", "999999999", 999999999},
+        {"-2147483648", "-2147483648", INT32_MIN},
+        {"-2147483649", "-214748364", -214748364},
+        {"000002147483647", "000002147483647", 2147483647},
     };
     for (const Case& c : cases) {
         type(c.keys);
         EXPECT_EQ(entry.text(), QString::fromLatin1(c.shown)) << c.keys;
         EXPECT_EQ(entry.value(), c.value) << c.keys;
     }
+}
+
+TEST_F(NumericEntryTest, APasteBeyond32BitsIsRefusedAndTheTextStays)
+{
+    type("2147483647");
+    const int changes = spy->count();
+    for (const char* pasted : {"2147483648", "123456789012", "-9999999999"}) {
+        QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+        entry.selectAll();
+        QTest::keyClick(&entry, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(entry.text(), QStringLiteral("2147483647")) << pasted;
+    }
+    EXPECT_EQ(spy->count(), changes);
+    QApplication::clipboard()->setText(QStringLiteral("2147483646"));
+    entry.selectAll();
+    QTest::keyClick(&entry, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(entry.value(), 2147483646);
 }
 
 TEST_F(NumericEntryTest, AnEmptiedEntryStaysEmptyOnEnterAndWhenFocusLeaves)

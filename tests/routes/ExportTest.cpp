@@ -5,6 +5,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -123,6 +124,25 @@ TEST(Export, AFailedExportDuringTheCloseKeepsTheWindowOpen)
     program.dialogs.answer(true);
     EXPECT_TRUE(program.close());
     EXPECT_NE(readBytes("ORV.Dat").find("Aberdeen Border Station,Zoners,"), std::string::npos);
+}
+
+TEST(Export, AWriteCutShortIsReportedAndTheOldFileStays)
+{
+    writeBytes("ORV.Dat", builtInMasterData());
+    Program program;
+    program.show();
+    editOwner(program, "Zoners");
+    program.dialogs.answer(true);
+    {
+        const FileSizeLimit limit(2000);
+        program.main->Export1->trigger();
+    }
+    EXPECT_EQ(program.dialogs.errors(),
+              std::vector<std::string>{"Cannot create file \"" + QDir::current().absoluteFilePath("ORV.Dat").toStdString()
+                                       + "\". File too large"});
+    EXPECT_TRUE(readBytes("ORV.Dat") == builtInMasterData());
+    EXPECT_TRUE(program.dialogs.messages().empty());
+    EXPECT_TRUE(program.table.DataChanged);
 }
 
 TEST(Export, DataTheFormatCannotHoldIsRefusedAndNothingIsWritten)

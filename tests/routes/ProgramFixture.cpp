@@ -16,6 +16,11 @@ Program::Program(QStringList arguments)
 
 Program::~Program()
 {
+    destroyWindows();
+}
+
+void Program::destroyWindows()
+{
     repInfo.reset();
     editValue.reset();
     locInfo.reset();

@@ -23,6 +23,9 @@ struct Program {
     void show();
     // Closes the main window as its close box does; true when it closed.
     bool close();
+    // Destroys the windows as the end of main() does, the main window last;
+    // the dialog service stays, so a test can read what they showed.
+    void destroyWindows();
 
     ScriptedDialogs dialogs;
     TradeTable table;

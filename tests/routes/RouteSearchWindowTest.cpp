@@ -10,6 +10,8 @@
 #include "tests/routes/ProgramFixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QLineEdit>
@@ -212,6 +214,31 @@ TEST_F(RouteSearchWindow, OverflowStopsTheSearchAndKeepsTheRowsSoFar)
     EXPECT_EQ(main.ProStatusBar1->text(3), "00:00:00:000");
 }
 
+// The profitable-runs panel counts whole start and destination pairs: the row
+// the overflowing pair added before its error is in the list, not in the count.
+TEST_F(RouteSearchWindow, AfterAnOverflowTheCountIsThatOfTheLastFinishedPair)
+{
+    TfMain& main = *program.main;
+    TradeTable& table = program.table;
+    flattenTable(table);
+    const int HFuel = 15;
+    for (auto& prices : table.PriceTable)
+        prices[HFuel] = prices[Water] = 1;
+    table.SellsTable[Aberdeen][HFuel] = 'Y';
+    table.SellsTable[Aberdeen][Water] = 'Y';
+    table.PriceTable[5][HFuel] = 2;
+    table.PriceTable[10][HFuel] = 2;
+    table.PriceTable[20][HFuel] = 2;          // a row, then in the same pair
+    table.PriceTable[20][Water] = 30000000;   // a hundredfold beyond 32 bits
+    pickSingle(main.JvComboBox1, Aberdeen);
+    QTest::mouseClick(main.DestAnywhere, Qt::LeftButton);
+    compute(main);
+
+    EXPECT_EQ(program.dialogs.errors(), std::vector<std::string>{"Integer overflow"});
+    EXPECT_EQ(main.JvListView1->rowCount(), 3);
+    EXPECT_EQ(main.ProStatusBar1->text(2), "2 Profitable Runs");
+}
+
 TEST_F(RouteSearchWindow, UncheckedFactionsTakeNoPartOnEitherSide)
 {
     TfMain& main = *program.main;
@@ -272,6 +299,42 @@ TEST_F(RouteSearchWindow, BestDealPicksTheRunThatEarnsMost)
     main.Cargo->setValue(0);
     EXPECT_EQ(main.BestDeal->text(), "Gold (425) - Buy:0 (0 Profit)");
     EXPECT_EQ(cell(main, 0, 7), "");
+}
+
+// Money and cargo may be typed up to the largest 32-bit value; a keystroke or
+// paste beyond it is refused, so the entry shows the value the deal uses.
+TEST_F(RouteSearchWindow, MoneyBeyond32BitsIsRefusedAndTheBestDealMatchesTheEntry)
+{
+    TfMain& main = *program.main;
+    TradeTable& table = program.table;
+    flattenTable(table);
+    table.SellsTable[Aberdeen][Water] = 'Y';
+    table.PriceTable[Aberdeen][Water] = 1;
+    table.PriceTable[PlanetCambridge][Water] = 2;
+    pickSingle(main.JvComboBox1, Aberdeen);
+    pickSingle(main.JvComboBox2, PlanetCambridge);
+    compute(main);
+    main.Cargo->selectAll();
+    QTest::keyClicks(main.Cargo, "2147483647");
+    main.Money->selectAll();
+    QTest::keyClicks(main.Money, "2147483647");
+    const QString deal = QStringLiteral("Water (30) - Buy:2147483647 (2147483647 Profit)");
+    EXPECT_EQ(main.Money->text(), "2147483647");
+    EXPECT_EQ(main.BestDeal->text(), deal);
+
+    QTest::keyClick(main.Money, Qt::Key_End);
+    QTest::keyClick(main.Money, Qt::Key_0);
+    EXPECT_EQ(main.Money->text(), "2147483647");
+    main.Money->selectAll();
+    QTest::keyClicks(main.Money, "2147483648");
+    EXPECT_EQ(main.Money->text(), "214748364");
+    EXPECT_EQ(main.BestDeal->text(), "Water (30) - Buy:214748364 (214748364 Profit)");
+
+    QApplication::clipboard()->setText(QStringLiteral("123456789012"));
+    main.Cargo->selectAll();
+    QTest::keyClick(main.Cargo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(main.Cargo->text(), "2147483647");
+    EXPECT_EQ(main.BestDeal->text(), "Water (30) - Buy:214748364 (214748364 Profit)");
 }
 
 TEST_F(RouteSearchWindow, EqualTotalsGoToTheRowShownFirst)

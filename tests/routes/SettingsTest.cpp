@@ -6,6 +6,7 @@
 #include "platform/NumericEntry.h"
 #include "platform/StatusBar.h"
 #include "tests/routes/ProgramFixture.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -122,4 +123,25 @@ TEST(Settings, AnUnwritableSettingsFileIsReportedAndTheCloseGoesOn)
     program.show();
     EXPECT_TRUE(program.close());
     EXPECT_EQ(program.dialogs.errors(), std::vector<std::string>{"Unable to write to .\\ORV.Ini"});
+}
+
+// A nearly full disk: the settings do not fit, the user is told at the close
+// and again when the window is destroyed, and the old file stays whole.
+TEST(Settings, AWriteThatDoesNotFitIsToldTwiceAndKeepsTheOldFile)
+{
+    std::string old = "[Settings]\r\nMoney_Value=5000\r\nCargo_Value=50\r\n\r\n[Kept]\r\n";
+    while (old.size() < 7000)
+        old += "Key" + std::to_string(old.size()) + "=some value the program does not know\r\n";
+    writeBytes("ORV.Ini", old);
+    Program program;
+    program.show();
+    EXPECT_EQ(program.main->Money->value(), 5000);
+    {
+        const FileSizeLimit limit(4000);
+        EXPECT_TRUE(program.close());
+        EXPECT_EQ(program.dialogs.errors(), std::vector<std::string>{"Unable to write to .\\ORV.Ini"});
+        program.destroyWindows();
+    }
+    EXPECT_EQ(program.dialogs.errors(), std::vector<std::string>(2, "Unable to write to .\\ORV.Ini"));
+    EXPECT_TRUE(readBytes("ORV.Ini") == old) << "ORV.Ini is now " << readBytes("ORV.Ini").size() << " bytes";
 }

@@ -3,6 +3,7 @@
 #include "core/MasterData.h"
 #include "platform/Chooser.h"
 #include "tests/routes/ProgramFixture.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -121,4 +122,21 @@ TEST(StartUp, ADumpThatCannotBeWrittenIsReported)
     EXPECT_TRUE(QFile::exists("OwnedBy.txt"));
     EXPECT_FALSE(QFile::exists("System.txt"));
     EXPECT_EQ(program.main->JvComboBox1->entryCount(), 0);
+}
+
+// A dump smaller than Qt's write buffer, cut short by a file size limit.
+TEST(StartUp, ADumpCutShortIsReportedAndTheOldFileStays)
+{
+    writeBytes("Locations.txt", "old dump\r\n");
+    std::vector<std::string> errors;
+    {
+        const FileSizeLimit limit(1000);
+        Program program({"orvanel", "makefiles"});
+        errors = program.dialogs.errors();
+    }
+    EXPECT_EQ(errors, std::vector<std::string>{"Cannot create file \""
+                                               + QDir::current().absoluteFilePath("Locations.txt").toStdString()
+                                               + "\". File too large"});
+    EXPECT_EQ(readBytes("Locations.txt"), "old dump\r\n");
+    EXPECT_FALSE(QFile::exists("OwnedBy.txt"));
 }
