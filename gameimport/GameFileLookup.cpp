@@ -27,6 +27,23 @@ bool equalIgnoringAsciiCase(const QString& a, const QString& b)
     return true;
 }
 
+// Cannot import: "a" is not in the working directory (DIR), or "a" and "b"
+// are, for names already quoted.
+PlatformError notInWorkingDirectory(const std::vector<std::string>& quotedNames)
+{
+    std::string names = quotedNames.front();
+    for (size_t i = 1; i < quotedNames.size(); ++i)
+        names += (i + 1 == quotedNames.size() ? " and " : ", ") + quotedNames[i];
+    return PlatformError("Cannot import: " + names + (quotedNames.size() == 1 ? " is" : " are")
+                         + " not in the working directory ("
+                         + fromQt(QDir::toNativeSeparators(QDir::currentPath())) + ").");
+}
+
+std::string quoted(const QString& fileName)
+{
+    return "\"" + fromQt(fileName) + "\"";
+}
+
 } // namespace
 
 QString findGameFile(const QString& fileName)
@@ -69,23 +86,17 @@ void requireGameFiles(const std::vector<QString>& fileNames)
     std::vector<std::string> missing;
     for (const QString& fileName : fileNames) {
         if (findGameFile(fileName).isEmpty())
-            missing.push_back("\"" + fromQt(fileName) + "\"");
+            missing.push_back(quoted(fileName));
     }
-    if (missing.empty())
-        return;
-    std::string names = missing.front();
-    for (size_t i = 1; i < missing.size(); ++i)
-        names += (i + 1 == missing.size() ? " and " : ", ") + missing[i];
-    throw PlatformError("Cannot import: " + names + (missing.size() == 1 ? " is" : " are")
-                        + " not in the working directory ("
-                        + fromQt(QDir::toNativeSeparators(QDir::currentPath())) + ").");
+    if (!missing.empty())
+        throw notInWorkingDirectory(missing);
 }
 
 bool loadGameFile(const QString& fileName, const std::string& compressedMessage, StringList& lines)
 {
     const QString path = findGameFile(fileName);
     if (path.isEmpty())
-        requireGameFiles({fileName}); // throws: the file is not there
+        throw notInWorkingDirectory({quoted(fileName)});
     if (isCompressedGameFile(path)) {
         dialogs().message(compressedMessage);
         return false;
