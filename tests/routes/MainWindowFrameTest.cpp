@@ -76,17 +76,26 @@ void expectTabStops(const std::vector<QWidget*>& stops)
     }
 }
 
+// The program with its main window active, so that keys reach it.
+class MainWindowKeys : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        program.show();
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    }
+
+    Program program;
+    TfMain& main = *program.main;
+};
+
 } // namespace
 
 // Eight stops, each group of mode buttons one of them at its button that is
 // on, and round again.
-TEST(MainWindowFrame, TabVisitsTheModeGroupsTheEntriesTheChoosersAndTheButtons)
+TEST_F(MainWindowKeys, TabVisitsTheModeGroupsTheEntriesTheChoosersAndTheButtons)
 {
-    Program program;
-    program.show();
-    TfMain& main = *program.main;
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     main.JvButton2->setFocus();
     expectTabStops({main.StartSingle, main.DestSingle, main.Money, main.Cargo, main.JvComboBox1,
                     main.JvComboBox2, main.JvButton1, main.JvButton2});
@@ -103,13 +112,8 @@ TEST(MainWindowFrame, TabVisitsTheModeGroupsTheEntriesTheChoosersAndTheButtons)
 
 // A restore that leaves a group with no button on: Tab reaches the group's
 // first button and leaves it off, so no mode handler runs.
-TEST(MainWindowFrame, TabReachesTheFirstButtonOfAGroupWithNoneOnWithoutTurningItOn)
+TEST_F(MainWindowKeys, TabReachesTheFirstButtonOfAGroupWithNoneOnWithoutTurningItOn)
 {
-    Program program;
-    program.show();
-    TfMain& main = *program.main;
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     main.DestSingle->setOn(false);
     main.StartSingle->setFocus();
     QTest::keyClick(focus(), Qt::Key_Tab);
@@ -120,13 +124,8 @@ TEST(MainWindowFrame, TabReachesTheFirstButtonOfAGroupWithNoneOnWithoutTurningIt
 
 // The arrows move within a group and run the mode handler of the button they
 // turn on, as a click does: the chooser gets that mode's list.
-TEST(MainWindowFrame, ArrowsInAModeGroupSwitchTheModeAndRunItsHandler)
+TEST_F(MainWindowKeys, ArrowsInAModeGroupSwitchTheModeAndRunItsHandler)
 {
-    Program program;
-    program.show();
-    TfMain& main = *program.main;
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     const TradeTable& table = main.table();
     main.JvButton2->setFocus();
     QTest::keyClick(focus(), Qt::Key_Tab);
