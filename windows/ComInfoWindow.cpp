@@ -8,7 +8,6 @@
 #include "windows/EditValueWindow.h"
 #include "windows/LookupWindowParts.h"
 
-#include <QShowEvent>
 
 TfComInfo* fComInfo = nullptr;
 
@@ -45,13 +44,4 @@ void TfComInfo::JvListView2DblClick()
     const int location = doubleClickedEntry(*JvListView2, *JvComboBox3, table_.Locations);
     if (location >= 0)
         openEditValue(location, JvComboBox3->itemIndex());
-}
-
-void TfComInfo::showEvent(QShowEvent* event)
-{
-    SecondaryWindow::showEvent(event);
-    // A show by the window system (a restore from minimised) is no show of
-    // the window and loads nothing.
-    if (!event->spontaneous())
-        runGuarded([this] { FormShow(); });
 }

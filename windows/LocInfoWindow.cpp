@@ -8,7 +8,6 @@
 #include "windows/EditValueWindow.h"
 #include "windows/LookupWindowParts.h"
 
-#include <QShowEvent>
 
 TfLocInfo* fLocInfo = nullptr;
 
@@ -45,13 +44,4 @@ void TfLocInfo::JvListView3DblClick()
     const int commodity = doubleClickedEntry(*JvListView3, *JvComboBox5, table_.Commodities);
     if (commodity >= 0)
         openEditValue(JvComboBox5->itemIndex(), commodity);
-}
-
-void TfLocInfo::showEvent(QShowEvent* event)
-{
-    SecondaryWindow::showEvent(event);
-    // A show by the window system (a restore from minimised) is no show of
-    // the window and loads nothing.
-    if (!event->spontaneous())
-        runGuarded([this] { FormShow(); });
 }
