@@ -1,7 +1,6 @@
 #include "windows/ComInfoWindow.h"
 
 #include "core/TradeTable.h"
-#include "platform/Checked.h"
 #include "platform/Chooser.h"
 #include "platform/HandlerGuard.h"
 #include "platform/ReportList.h"
@@ -33,9 +32,7 @@ void TfComInfo::FormShow()
 void TfComInfo::JvComboBox3Change()
 {
     fillLookupList(*JvListView2, *JvComboBox3, LocationCount, [this](int commodity, int location) {
-        appendLookupRow(*JvListView2, table_.Locations[location], table_.Systems[location],
-                        checkedAt(checkedAt(table_.PriceTable, location), commodity),
-                        checkedAt(checkedAt(table_.SellsTable, location), commodity) != '\0');
+        appendLookupRow(*JvListView2, table_, table_.Locations[location], location, commodity);
     });
 }
 

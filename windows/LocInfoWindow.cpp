@@ -1,7 +1,6 @@
 #include "windows/LocInfoWindow.h"
 
 #include "core/TradeTable.h"
-#include "platform/Checked.h"
 #include "platform/Chooser.h"
 #include "platform/HandlerGuard.h"
 #include "platform/ReportList.h"
@@ -33,9 +32,7 @@ void TfLocInfo::FormShow()
 void TfLocInfo::JvComboBox5Change()
 {
     fillLookupList(*JvListView3, *JvComboBox5, CommodityCount, [this](int location, int commodity) {
-        appendLookupRow(*JvListView3, table_.Commodities[commodity], table_.Systems[location],
-                        checkedAt(checkedAt(table_.PriceTable, location), commodity),
-                        checkedAt(checkedAt(table_.SellsTable, location), commodity) != '\0');
+        appendLookupRow(*JvListView3, table_, table_.Commodities[commodity], location, commodity);
     });
 }
 
