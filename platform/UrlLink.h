@@ -10,7 +10,6 @@ class UrlLink : public QLabel {
     Q_OBJECT
 public:
     UrlLink(const QString& text, QString target, QWidget* parent);
-    const QString& target() const { return target_; }
 
 Q_SIGNALS:
     void mouseEnter();

@@ -197,13 +197,11 @@ void TfAbout::Button951Click()
 
 void TfAbout::showEvent(QShowEvent* event)
 {
+    // Centred at every show by the program, not when the window system
+    // brings it back from minimised; then the values are read.
+    if (!event->spontaneous())
+        centerOnScreen(*this);
     SecondaryWindow::showEvent(event);
-    // The window system's own show events (a restore from minimised) are no
-    // show of the window.
-    if (event->spontaneous())
-        return;
-    centerOnScreen(*this);
-    runGuarded([this] { FormShow(); });
 }
 
 void TfAbout::hideEvent(QHideEvent* event)

@@ -28,7 +28,7 @@ public:
     ~TfAbout() override;
 
     // Fills the version, the memory text and the user name.
-    void FormShow();
+    void FormShow() override;
     // Fits the help panel and the "&OK" button to the window's size.
     void FormResize();
     // The pointer over the link shows the hand cursor in every window of the

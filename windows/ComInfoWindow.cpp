@@ -1,14 +1,12 @@
 #include "windows/ComInfoWindow.h"
 
 #include "core/TradeTable.h"
-#include "platform/Checked.h"
 #include "platform/Chooser.h"
 #include "platform/HandlerGuard.h"
 #include "platform/ReportList.h"
 #include "windows/EditValueWindow.h"
 #include "windows/LookupWindowParts.h"
 
-#include <QShowEvent>
 
 TfComInfo* fComInfo = nullptr;
 
@@ -34,9 +32,7 @@ void TfComInfo::FormShow()
 void TfComInfo::JvComboBox3Change()
 {
     fillLookupList(*JvListView2, *JvComboBox3, LocationCount, [this](int commodity, int location) {
-        appendLookupRow(*JvListView2, table_.Locations[location], table_.Systems[location],
-                        checkedAt(checkedAt(table_.PriceTable, location), commodity),
-                        checkedAt(checkedAt(table_.SellsTable, location), commodity) != '\0');
+        appendLookupRow(*JvListView2, table_, table_.Locations[location], location, commodity);
     });
 }
 
@@ -45,13 +41,4 @@ void TfComInfo::JvListView2DblClick()
     const int location = doubleClickedEntry(*JvListView2, *JvComboBox3, table_.Locations);
     if (location >= 0)
         openEditValue(location, JvComboBox3->itemIndex());
-}
-
-void TfComInfo::showEvent(QShowEvent* event)
-{
-    SecondaryWindow::showEvent(event);
-    // A show by the window system (a restore from minimised) is no show of
-    // the window and loads nothing.
-    if (!event->spontaneous())
-        runGuarded([this] { FormShow(); });
 }

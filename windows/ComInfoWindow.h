@@ -16,7 +16,7 @@ public:
 
     // The chooser's entries become a copy of Commodities; its text and the
     // rows stay, and no entry is selected until the user picks one.
-    void FormShow();
+    void FormShow() override;
     // Lists all 161 locations for the chosen commodity, sorted by name.
     void JvComboBox3Change();
     // Opens the editor on the selected row's location and the chosen commodity.
@@ -26,9 +26,6 @@ public:
     QLabel* JvLabel3;
     Chooser* JvComboBox3;
     ReportList* JvListView2;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     TradeTable& table_;

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <iterator>
 
 TfEditValue* fEditValue = nullptr;
@@ -130,15 +129,6 @@ void TfEditValue::Button1Click()
 void TfEditValue::Button2Click()
 {
     hide();
-}
-
-void TfEditValue::showEvent(QShowEvent* event)
-{
-    SecondaryWindow::showEvent(event);
-    // A show by the window system (a restore from minimised) is no show of
-    // the window and loads nothing.
-    if (!event->spontaneous())
-        runGuarded([this] { FormShow(); });
 }
 
 void openEditValue(int32_t location, int32_t commodity)

@@ -29,7 +29,7 @@ public:
 
     // Every show: the panel takes the commodity's caption and "Price" becomes
     // the chosen field, its value in the text box.
-    void FormShow();
+    void FormShow() override;
     // Each loads its field's current value into the text box, replacing what
     // was typed there; CommodityClick also puts the caption into the panel.
     void LocationClick();
@@ -61,9 +61,6 @@ public:
     QPushButton* Button1;
     QPushButton* Button2;
     QPushButton* Apply;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void load(EditField field);

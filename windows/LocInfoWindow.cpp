@@ -1,14 +1,12 @@
 #include "windows/LocInfoWindow.h"
 
 #include "core/TradeTable.h"
-#include "platform/Checked.h"
 #include "platform/Chooser.h"
 #include "platform/HandlerGuard.h"
 #include "platform/ReportList.h"
 #include "windows/EditValueWindow.h"
 #include "windows/LookupWindowParts.h"
 
-#include <QShowEvent>
 
 TfLocInfo* fLocInfo = nullptr;
 
@@ -34,9 +32,7 @@ void TfLocInfo::FormShow()
 void TfLocInfo::JvComboBox5Change()
 {
     fillLookupList(*JvListView3, *JvComboBox5, CommodityCount, [this](int location, int commodity) {
-        appendLookupRow(*JvListView3, table_.Commodities[commodity], table_.Systems[location],
-                        checkedAt(checkedAt(table_.PriceTable, location), commodity),
-                        checkedAt(checkedAt(table_.SellsTable, location), commodity) != '\0');
+        appendLookupRow(*JvListView3, table_, table_.Commodities[commodity], location, commodity);
     });
 }
 
@@ -45,13 +41,4 @@ void TfLocInfo::JvListView3DblClick()
     const int commodity = doubleClickedEntry(*JvListView3, *JvComboBox5, table_.Commodities);
     if (commodity >= 0)
         openEditValue(JvComboBox5->itemIndex(), commodity);
-}
-
-void TfLocInfo::showEvent(QShowEvent* event)
-{
-    SecondaryWindow::showEvent(event);
-    // A show by the window system (a restore from minimised) is no show of
-    // the window and loads nothing.
-    if (!event->spontaneous())
-        runGuarded([this] { FormShow(); });
 }

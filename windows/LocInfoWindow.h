@@ -16,7 +16,7 @@ public:
 
     // The chooser's entries become a copy of Locations; its text and the
     // rows stay, and no entry is selected until the user picks one.
-    void FormShow();
+    void FormShow() override;
     // Lists all 38 commodities at the chosen location, sorted by caption.
     void JvComboBox5Change();
     // Opens the editor on the chosen location and the selected row's commodity.
@@ -26,9 +26,6 @@ public:
     QLabel* JvLabel8;
     Chooser* JvComboBox5;
     ReportList* JvListView3;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     TradeTable& table_;

@@ -1,5 +1,7 @@
 #include "windows/LookupWindowParts.h"
 
+#include "core/TradeTable.h"
+#include "platform/Checked.h"
 #include "platform/Chooser.h"
 #include "platform/PlacedControls.h"
 #include "platform/ReportList.h"
@@ -45,14 +47,14 @@ void fillLookupList(ReportList& list, const Chooser& chooser, int rows,
     list.setSortByCaption(true);
 }
 
-void appendLookupRow(ReportList& list, const std::string& caption, const std::string& system, int32_t price,
-                     bool sells)
+void appendLookupRow(ReportList& list, const TradeTable& table, const std::string& caption, int location,
+                     int commodity)
 {
     const int row = list.appendRow();
     list.setCell(row, 0, caption);
-    list.setCell(row, 1, system);
-    list.setCellNumber(row, 2, price);
-    if (sells)
+    list.setCell(row, 1, table.Systems[location]);
+    list.setCellNumber(row, 2, checkedAt(checkedAt(table.PriceTable, location), commodity));
+    if (checkedAt(checkedAt(table.SellsTable, location), commodity) != '\0')
         list.setCell(row, 3, "Sells Item");
 }
 

@@ -4,7 +4,6 @@
 // per location or commodity for the chosen entry, and the first steps of the
 // double-click that opens the Edit Value window on a row.
 #include <QString>
-#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -13,6 +12,7 @@ class QLabel;
 class QWidget;
 class ReportList;
 class StringList;
+struct TradeTable;
 
 struct LookupControls {
     QWidget* strip;
@@ -34,9 +34,10 @@ LookupControls buildLookupControls(QWidget* window, const QString& labelText, co
 void fillLookupList(ReportList& list, const Chooser& chooser, int rows,
                     const std::function<void(int entry, int row)>& addRow);
 
-// Appends one row: caption, system, price, and "Sells Item" when sold.
-void appendLookupRow(ReportList& list, const std::string& caption, const std::string& system, int32_t price,
-                     bool sells);
+// Appends one row for the cell at location and commodity: caption, the
+// location's system, the price, and "Sells Item" when the location sells it.
+void appendLookupRow(ReportList& list, const TradeTable& table, const std::string& caption, int location,
+                     int commodity);
 
 // The double-click up to finding its cell: with no row selected it empties
 // the list, with no chooser entry selected it empties the chooser's text;

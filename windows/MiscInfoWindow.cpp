@@ -9,7 +9,6 @@
 #include "platform/ReportList.h"
 
 #include <QLabel>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <iterator>
@@ -147,13 +146,4 @@ void TfMiscInfo::FormShow()
         JvComboBox1->setEntries(table_.Territory.items());
     else
         JvComboBox1->setEntries({});
-}
-
-void TfMiscInfo::showEvent(QShowEvent* event)
-{
-    SecondaryWindow::showEvent(event);
-    // The window system's own show events (a restore from minimised) are no
-    // show of the window.
-    if (!event->spontaneous())
-        runGuarded([this] { FormShow(); });
 }

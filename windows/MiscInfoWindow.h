@@ -34,7 +34,7 @@ public:
     // Gives the chooser its entries for the mode that is on. System and
     // Territory take the per-location lists, a name once for each of its
     // locations: a pick matches by text, so it lists the same rows.
-    void FormShow();
+    void FormShow() override;
 
     QWidget* Panel8;
     ModeButton* StartSingle;
@@ -44,9 +44,6 @@ public:
     QLabel* JvLabel8;
     Chooser* JvComboBox1;
     ReportList* JvListView1;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     // Entries for the chooser (none for nullptr), then an empty text.

@@ -12,7 +12,6 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 TfRepInfo* fRepInfo = nullptr;
@@ -119,15 +118,6 @@ void TfRepInfo::JvFormStorage1SavePlacement()
 void TfRepInfo::FormClose()
 {
     JvFormStorage1SavePlacement();
-}
-
-void TfRepInfo::showEvent(QShowEvent* event)
-{
-    SecondaryWindow::showEvent(event);
-    // The window system's own show events (a restore from minimised) are no
-    // show of the window and rebuild nothing.
-    if (!event->spontaneous())
-        runGuarded([this] { FormShow(); });
 }
 
 void TfRepInfo::hideEvent(QHideEvent* event)

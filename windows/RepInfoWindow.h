@@ -21,7 +21,7 @@ public:
 
     // The show handling: fills the faction list from ShortOwnedBy, then sets
     // the marks from "Reputations".
-    void FormShow();
+    void FormShow() override;
     // Sets the marks from "Reputations": character i marks item i, "1" checks
     // it; items without a character stay unchecked, extra characters are
     // ignored.
@@ -45,7 +45,6 @@ public:
     CheckList* JvCheckListBox2;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -1,6 +1,9 @@
 #include "windows/SecondaryWindow.h"
 
 #include "platform/FormPlacement.h"
+#include "platform/HandlerGuard.h"
+
+#include <QShowEvent>
 
 SecondaryWindow::SecondaryWindow(const QString& caption, QSize designSize, QSize minimumSize,
                                  const std::string& placementSection, QWidget* parent)
@@ -30,4 +33,13 @@ void SecondaryWindow::toggle()
     show();
     raise();
     activateWindow();
+}
+
+void SecondaryWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The window system's own show events (a restore from minimised) are no
+    // show of the window and load nothing.
+    if (!event->spontaneous())
+        runGuarded([this] { FormShow(); });
 }

@@ -34,6 +34,13 @@ public:
     // Hides the window when it is on screen, shows it otherwise.
     void toggle();
 
+    // The window's own show handling: runs at every show by the program,
+    // after the placement is restored, through the handler guard.
+    virtual void FormShow() = 0;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     SecondaryWindow(const QString& caption, QSize designSize, QSize minimumSize,
                     const std::string& placementSection, QWidget* parent);

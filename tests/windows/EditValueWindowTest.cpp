@@ -246,6 +246,26 @@ TEST(EditValueWindow, TabGoesFromTheFieldButtonsToTheTextBoxAndTheThreeButtons)
     EXPECT_NE(qobject_cast<ModeButton*>(QApplication::focusWidget()), nullptr);
 }
 
+TEST(EditValueWindow, ArrowKeysChooseTheNextFieldAndLoadItAsAClickDoes)
+{
+    Editor editor;
+    editor.open();
+    QApplication::setActiveWindow(&editor.window);
+    editor.enter("typed");
+    editor.window.Price->setFocus();
+
+    QTest::keyClick(editor.window.Price, Qt::Key_Right);
+    EXPECT_TRUE(editor.window.Sells->isOn());
+    EXPECT_FALSE(editor.window.Price->isOn());
+    EXPECT_EQ(editor.shownText(), "Y");
+
+    // Round the end of the group, from "Sells" to "Location".
+    QTest::keyClick(editor.window.Sells, Qt::Key_Down);
+    EXPECT_TRUE(editor.window.Location->isOn());
+    EXPECT_EQ(editor.shownText(), "Planet Cambridge");
+    EXPECT_FALSE(editor.table.DataChanged);
+}
+
 TEST(EditValueWindow, OkAndCancelKeepTheStoredPlaceAndTheCloseBoxStoresTheNewOne)
 {
     Editor editor;

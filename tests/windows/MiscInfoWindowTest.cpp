@@ -13,6 +13,7 @@
 #include "platform/ReportList.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -229,6 +230,24 @@ TEST_F(MiscInfoWindowTest, TextThatIsNoEntryOrEmptyListsNothing)
     QTest::keyClick(window.JvComboBox1, Qt::Key_Backspace);
     EXPECT_EQ(window.JvComboBox1->text(), "");
     EXPECT_EQ(captions(), rows);
+}
+
+TEST_F(MiscInfoWindowTest, TabGoesFromTheModeGroupToTheChooserAndSkipsTheList)
+{
+    QApplication::setActiveWindow(&window);
+    click(window.StartTerritory);
+    const auto chooserHasFocus = [this] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus == window.JvComboBox1 || focus == window.JvComboBox1->lineEdit();
+    };
+
+    window.StartTerritory->setFocus();
+    QTest::keyClick(window.StartTerritory, Qt::Key_Tab);
+    EXPECT_TRUE(chooserHasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window.StartTerritory);
+    QTest::keyClick(window.StartTerritory, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(chooserHasFocus());
 }
 
 } // namespace
