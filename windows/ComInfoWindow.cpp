@@ -5,7 +5,7 @@
 #include "platform/HandlerGuard.h"
 #include "platform/ReportList.h"
 #include "windows/EditValueWindow.h"
-#include "windows/LookupWindowParts.h"
+#include "windows/LookupWindowCommon.h"
 
 
 TfComInfo* fComInfo = nullptr;

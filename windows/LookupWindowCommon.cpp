@@ -1,4 +1,4 @@
-#include "windows/LookupWindowParts.h"
+#include "windows/LookupWindowCommon.h"
 
 #include "core/TradeTable.h"
 #include "platform/Checked.h"
