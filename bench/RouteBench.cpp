@@ -4,10 +4,10 @@
 // button, one best-deal pass over its full results list, and one click on
 // a column title of that list (the slowest of its columns).
 #include "core/MasterData.h"
-#include "platform/Dialogs.h"
-#include "platform/ModeButton.h"
-#include "platform/NumericEntry.h"
-#include "platform/ReportList.h"
+#include "platform/base/Dialogs.h"
+#include "platform/widgets/ModeButton.h"
+#include "platform/widgets/NumericEntry.h"
+#include "platform/widgets/ReportList.h"
 #include "routes/MainWindow.h"
 #include "routes/RouteSearch.h"
 
@@ -28,6 +28,20 @@
 namespace {
 
 constexpr int Runs = 31;
+
+// Answers every box at once and shows nothing, so the long-search notice
+// neither waits nor prints a line in each timed run.
+class SilentDialogs : public DialogService {
+public:
+    SilentDialogs() : previous_(setDialogs(this)) {}
+    ~SilentDialogs() override { setDialogs(previous_); }
+    void message(const std::string&) override {}
+    bool askYesNo(const std::string&) override { return false; }
+    void error(const std::string&) override {}
+
+private:
+    DialogService* previous_;
+};
 
 // Median wall time of Runs calls of work after one warm-up call, in milliseconds.
 double medianMs(const std::function<void()>& work)
@@ -105,7 +119,7 @@ int main(int argc, char** argv)
     // The window reads and writes its files in the working directory.
     QTemporaryDir workDir;
     QDir::setCurrent(workDir.path());
-    ScriptedDialogs dialogs;  // the long-search warning closes at once
+    SilentDialogs dialogs;
     TradeTable windowTable;
     TfMain window(windowTable);
     window.show();

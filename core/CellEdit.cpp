@@ -1,9 +1,9 @@
 #include "core/CellEdit.h"
 
 #include "core/MasterData.h"
-#include "platform/Checked.h"
-#include "platform/Collation.h"
-#include "platform/Convert.h"
+#include "platform/base/Checked.h"
+#include "platform/base/Collation.h"
+#include "platform/base/Convert.h"
 
 namespace {
 

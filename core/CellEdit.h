@@ -2,7 +2,7 @@
 // Reading and writing one field of the trade table at one cell (a location
 // and a commodity), as the Edit Value window does. No widget involved.
 #include "core/TradeTable.h"
-#include "platform/Errors.h"
+#include "platform/base/Errors.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #include "core/Dumps.h"
 
-#include "platform/Encoding.h"
-#include "platform/StringUtils.h"
+#include "platform/base/Encoding.h"
+#include "platform/base/StringUtils.h"
 
 #include <QDir>
 #include <utility>

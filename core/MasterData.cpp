@@ -1,7 +1,7 @@
 #include "core/MasterData.h"
 
-#include "platform/Convert.h"
-#include "platform/Errors.h"
+#include "platform/base/Convert.h"
+#include "platform/base/Errors.h"
 
 #include <QFile>
 #include <algorithm>

@@ -3,7 +3,7 @@
 // commodities its price there and whether it is sold there. One instance
 // lives for the whole run; the windows read it, the editor and the import
 // change it in place.
-#include "platform/StringList.h"
+#include "platform/base/StringList.h"
 
 #include <array>
 #include <cstdint>

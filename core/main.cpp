@@ -1,10 +1,10 @@
 // The program's entry: the application, then the main window (which loads
 // the trade table), then the six secondary windows, hidden, in that order.
 #include "core/TradeTable.h"
-#include "platform/FormPlacement.h"
-#include "platform/HandlerGuard.h"
-#include "platform/MessageBoxDialogs.h"
-#include "platform/SystemQuery.h"
+#include "platform/widgets/FormPlacement.h"
+#include "platform/base/HandlerGuard.h"
+#include "platform/widgets/MessageBoxDialogs.h"
+#include "platform/base/SystemQuery.h"
 #include "routes/MainWindow.h"
 #include "windows/AboutWindow.h"
 #include "windows/ComInfoWindow.h"

@@ -1,6 +1,6 @@
 #include "gameimport/BaseNameTable.h"
 
-#include "platform/StringUtils.h"
+#include "platform/base/StringUtils.h"
 
 #include <algorithm>
 

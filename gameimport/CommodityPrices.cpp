@@ -1,7 +1,7 @@
 #include "gameimport/CommodityPrices.h"
 
-#include "platform/Convert.h"
-#include "platform/StringUtils.h"
+#include "platform/base/Convert.h"
+#include "platform/base/StringUtils.h"
 
 #include <array>
 #include <string>

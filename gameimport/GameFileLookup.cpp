@@ -1,8 +1,8 @@
 #include "gameimport/GameFileLookup.h"
 
-#include "platform/Dialogs.h"
-#include "platform/Encoding.h"
-#include "platform/Errors.h"
+#include "platform/base/Dialogs.h"
+#include "platform/base/Encoding.h"
+#include "platform/base/Errors.h"
 
 #include <QDir>
 #include <QFile>

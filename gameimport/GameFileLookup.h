@@ -1,7 +1,7 @@
 #pragma once
 // The game files live in the working directory. The game writes their names
 // in varying letter case, so they are looked up without regard to it.
-#include "platform/StringList.h"
+#include "platform/base/StringList.h"
 
 #include <QString>
 #include <string>

@@ -1,7 +1,7 @@
 #include "gameimport/GoodsFile.h"
 
 #include "gameimport/GameFileLookup.h"
-#include "platform/StringUtils.h"
+#include "platform/base/StringUtils.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "gameimport/GameFileLookup.h"
 #include "gameimport/GoodsFile.h"
 #include "gameimport/MarketFile.h"
-#include "platform/Dialogs.h"
+#include "platform/base/Dialogs.h"
 
 #include <QDir>
 #include <utility>

@@ -2,7 +2,7 @@
 // "Read from INIs": rebuilds the commodity captions, every price and every
 // sells flag from the game's goods and market files in the working directory.
 #include "core/TradeTable.h"
-#include "platform/Convert.h"
+#include "platform/base/Convert.h"
 
 // Needs both game files: PlatformError naming the missing ones, before
 // anything is shown or changed. Then runs the goods step, the split step, the

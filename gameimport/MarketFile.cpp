@@ -3,10 +3,10 @@
 #include "core/MasterData.h"
 #include "gameimport/BaseNameTable.h"
 #include "gameimport/GameFileLookup.h"
-#include "platform/Convert.h"
-#include "platform/Dialogs.h"
-#include "platform/Errors.h"
-#include "platform/StringUtils.h"
+#include "platform/base/Convert.h"
+#include "platform/base/Dialogs.h"
+#include "platform/base/Errors.h"
+#include "platform/base/StringUtils.h"
 
 #include <cmath>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // The main window: where the player chooses start and destination, enters
 // money and cargo, and reads the profitable runs and the best deal.
 #include "core/TradeTable.h"
-#include "platform/FormStorage.h"
+#include "platform/widgets/FormStorage.h"
 
 #include <QMainWindow>
 #include <QStringList>

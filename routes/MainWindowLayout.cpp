@@ -2,15 +2,15 @@
 // the window is designed with, and its menu.
 #include "routes/MainWindow.h"
 
-#include "platform/Chooser.h"
-#include "platform/GroupFrame.h"
-#include "platform/HandlerGuard.h"
-#include "platform/HintRouter.h"
-#include "platform/ModeButton.h"
-#include "platform/NumericEntry.h"
-#include "platform/PlacedControls.h"
-#include "platform/ReportList.h"
-#include "platform/StatusBar.h"
+#include "platform/widgets/Chooser.h"
+#include "platform/widgets/GroupFrame.h"
+#include "platform/base/HandlerGuard.h"
+#include "platform/widgets/HintRouter.h"
+#include "platform/widgets/ModeButton.h"
+#include "platform/widgets/NumericEntry.h"
+#include "platform/widgets/PlacedControls.h"
+#include "platform/widgets/ReportList.h"
+#include "platform/widgets/StatusBar.h"
 
 #include <QLabel>
 #include <QLineEdit>

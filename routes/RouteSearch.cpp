@@ -1,7 +1,7 @@
 #include "routes/RouteSearch.h"
 
-#include "platform/Checked.h"
-#include "platform/Convert.h"
+#include "platform/base/Checked.h"
+#include "platform/base/Convert.h"
 
 bool admittedByReputation(const std::string& longReps, int location)
 {

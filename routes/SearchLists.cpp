@@ -1,7 +1,7 @@
 #include "routes/SearchLists.h"
 
-#include "platform/Checked.h"
-#include "platform/Convert.h"
+#include "platform/base/Checked.h"
+#include "platform/base/Convert.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "windows/AboutWindow.h"
 
-#include "platform/Checked.h"
-#include "platform/HandlerGuard.h"
-#include "platform/HintRouter.h"
-#include "platform/PlacedControls.h"
-#include "platform/SystemQuery.h"
-#include "platform/UrlLink.h"
-#include "platform/WindowPlacement.h"
+#include "platform/base/Checked.h"
+#include "platform/base/HandlerGuard.h"
+#include "platform/widgets/HintRouter.h"
+#include "platform/widgets/PlacedControls.h"
+#include "platform/base/SystemQuery.h"
+#include "platform/widgets/UrlLink.h"
+#include "platform/widgets/WindowPlacement.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 #include "windows/ComInfoWindow.h"
 
 #include "core/TradeTable.h"
-#include "platform/Chooser.h"
-#include "platform/HandlerGuard.h"
-#include "platform/ReportList.h"
+#include "platform/widgets/Chooser.h"
+#include "platform/base/HandlerGuard.h"
+#include "platform/widgets/ReportList.h"
 #include "windows/EditValueWindow.h"
 #include "windows/LookupWindowCommon.h"
 

@@ -1,9 +1,9 @@
 #include "windows/EditValueWindow.h"
 
 #include "core/TradeTable.h"
-#include "platform/Encoding.h"
-#include "platform/HandlerGuard.h"
-#include "platform/PlacedControls.h"
+#include "platform/base/Encoding.h"
+#include "platform/base/HandlerGuard.h"
+#include "platform/widgets/PlacedControls.h"
 
 #include <QLabel>
 #include <QLineEdit>

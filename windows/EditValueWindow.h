@@ -5,7 +5,7 @@
 // it back and sets DataChanged. It opens only from a double-click in the
 // Commodity Info or Location Info window, and always on the price.
 #include "core/CellEdit.h"
-#include "platform/ModeButton.h"
+#include "platform/widgets/ModeButton.h"
 #include "windows/SecondaryWindow.h"
 
 #include <array>

@@ -1,11 +1,11 @@
 #include "windows/LookupWindowCommon.h"
 
 #include "core/TradeTable.h"
-#include "platform/Checked.h"
-#include "platform/Chooser.h"
-#include "platform/PlacedControls.h"
-#include "platform/ReportList.h"
-#include "platform/StringList.h"
+#include "platform/base/Checked.h"
+#include "platform/widgets/Chooser.h"
+#include "platform/widgets/PlacedControls.h"
+#include "platform/widgets/ReportList.h"
+#include "platform/base/StringList.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

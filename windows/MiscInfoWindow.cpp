@@ -1,12 +1,12 @@
 #include "windows/MiscInfoWindow.h"
 
 #include "core/TradeTable.h"
-#include "platform/Chooser.h"
-#include "platform/HandlerGuard.h"
-#include "platform/HintRouter.h"
-#include "platform/ModeButton.h"
-#include "platform/PlacedControls.h"
-#include "platform/ReportList.h"
+#include "platform/widgets/Chooser.h"
+#include "platform/base/HandlerGuard.h"
+#include "platform/widgets/HintRouter.h"
+#include "platform/widgets/ModeButton.h"
+#include "platform/widgets/PlacedControls.h"
+#include "platform/widgets/ReportList.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -3,8 +3,8 @@
 // list, route search) takes for granted.
 #include "core/MasterData.h"
 #include "core/TradeTable.h"
-#include "platform/Collation.h"
-#include "platform/StringList.h"
+#include "platform/base/Collation.h"
+#include "platform/base/StringList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/Dumps.h"
 #include "core/MasterData.h"
-#include "platform/Errors.h"
+#include "platform/base/Errors.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

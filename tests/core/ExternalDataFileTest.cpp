@@ -1,6 +1,6 @@
 #include "core/ExternalDataFile.h"
 #include "core/MasterData.h"
-#include "platform/Errors.h"
+#include "platform/base/Errors.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,5 +1,5 @@
 #include "core/MasterData.h"
-#include "platform/Errors.h"
+#include "platform/base/Errors.h"
 #include "tests/core/SampleMasterData.h"
 
 #include <functional>

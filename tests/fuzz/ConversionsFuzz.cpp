@@ -1,7 +1,7 @@
 // Number text from files and entries: the integer and decimal conversions
 // give a value or their own error naming the text, never anything else.
-#include "platform/Convert.h"
-#include "platform/Errors.h"
+#include "platform/base/Convert.h"
+#include "platform/base/Errors.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <cmath>

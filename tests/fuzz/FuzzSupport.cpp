@@ -1,6 +1,6 @@
 #include "tests/fuzz/FuzzSupport.h"
 
-#include "platform/Errors.h"
+#include "platform/base/Errors.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "core/MasterData.h"
 #include "gameimport/ImportCommand.h"
-#include "platform/Dialogs.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <QFile>

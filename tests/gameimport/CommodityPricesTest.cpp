@@ -1,7 +1,7 @@
 #include "gameimport/CommodityPrices.h"
 #include "tests/gameimport/GameImportTestData.h"
 
-#include "platform/Errors.h"
+#include "platform/base/Errors.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "core/MasterData.h"
 #include "gameimport/CommodityPrices.h"
-#include "platform/StringUtils.h"
+#include "platform/base/StringUtils.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "gameimport/GoodsFile.h"
 #include "tests/gameimport/GameImportTestData.h"
 
-#include "platform/Collation.h"
-#include "platform/Dialogs.h"
-#include "platform/Errors.h"
+#include "platform/base/Collation.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "platform/base/Errors.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>

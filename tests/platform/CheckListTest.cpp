@@ -1,6 +1,6 @@
-#include "platform/CheckList.h"
+#include "platform/widgets/CheckList.h"
 
-#include "platform/Errors.h"
+#include "platform/base/Errors.h"
 
 #include <QStyle>
 #include <QStyleOptionViewItem>

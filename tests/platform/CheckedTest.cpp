@@ -1,5 +1,5 @@
-#include "platform/Checked.h"
-#include "platform/Errors.h"
+#include "platform/base/Checked.h"
+#include "platform/base/Errors.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "platform/Chooser.h"
+#include "platform/widgets/Chooser.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "platform/Collation.h"
+#include "platform/base/Collation.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,5 +1,5 @@
-#include "platform/Convert.h"
-#include "platform/Errors.h"
+#include "platform/base/Convert.h"
+#include "platform/base/Errors.h"
 
 #include <gtest/gtest.h>
 #include <limits>

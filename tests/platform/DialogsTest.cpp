@@ -1,5 +1,5 @@
-#include "platform/Dialogs.h"
-#include "platform/MessageBoxDialogs.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "platform/widgets/MessageBoxDialogs.h"
 
 #include <QPushButton>
 #include <QApplication>

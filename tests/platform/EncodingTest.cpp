@@ -1,4 +1,4 @@
-#include "platform/Encoding.h"
+#include "platform/base/Encoding.h"
 
 #include <gtest/gtest.h>
 #include <string>

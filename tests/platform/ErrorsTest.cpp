@@ -1,4 +1,4 @@
-#include "platform/Errors.h"
+#include "platform/base/Errors.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,6 +1,6 @@
-#include "platform/Dialogs.h"
-#include "platform/Errors.h"
-#include "platform/EventYield.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "platform/base/Errors.h"
+#include "platform/base/EventYield.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
-#include "platform/FormPlacement.h"
+#include "platform/widgets/FormPlacement.h"
 
-#include "platform/Dialogs.h"
-#include "platform/Errors.h"
-#include "platform/IniFile.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "platform/base/Errors.h"
+#include "platform/base/IniFile.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

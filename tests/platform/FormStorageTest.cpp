@@ -1,7 +1,7 @@
-#include "platform/FormStorage.h"
+#include "platform/widgets/FormStorage.h"
 
-#include "platform/Errors.h"
-#include "platform/IniFile.h"
+#include "platform/base/Errors.h"
+#include "platform/base/IniFile.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

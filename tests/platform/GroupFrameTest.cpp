@@ -1,4 +1,4 @@
-#include "platform/GroupFrame.h"
+#include "platform/widgets/GroupFrame.h"
 
 #include <QImage>
 #include <QPushButton>

@@ -1,6 +1,6 @@
-#include "platform/Dialogs.h"
-#include "platform/Errors.h"
-#include "platform/HandlerGuard.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "platform/base/Errors.h"
+#include "platform/base/HandlerGuard.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "platform/HintRouter.h"
+#include "platform/widgets/HintRouter.h"
 
 #include <QEvent>
 #include <QHelpEvent>

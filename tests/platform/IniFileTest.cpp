@@ -1,5 +1,5 @@
-#include "platform/Errors.h"
-#include "platform/IniFile.h"
+#include "platform/base/Errors.h"
+#include "platform/base/IniFile.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestSupport.h"
 

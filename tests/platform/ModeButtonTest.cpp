@@ -1,4 +1,4 @@
-#include "platform/ModeButton.h"
+#include "platform/widgets/ModeButton.h"
 
 #include "tests/support/ButtonLook.h"
 

@@ -1,4 +1,4 @@
-#include "platform/NumericEntry.h"
+#include "platform/widgets/NumericEntry.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 // The report list as a widget: selection by mouse and by the program, the
 // selected row's highlight, read-only cells, column widths and titles as
 // painted, and copying with Ctrl+C.
-#include "platform/ReportList.h"
-#include "platform/ReportModel.h"
+#include "platform/widgets/ReportList.h"
+#include "platform/widgets/ReportModel.h"
 
 #include <QApplication>
 #include <QClipboard>

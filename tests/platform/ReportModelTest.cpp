@@ -1,9 +1,9 @@
 // The report list's rows: caption order while rows are appended, update
 // batches as views see them, column-title sorting and the cells' texts.
-#include "platform/Errors.h"
-#include "platform/ReportList.h"
-#include "platform/ReportModel.h"
-#include "platform/ReportSortKey.h"
+#include "platform/base/Errors.h"
+#include "platform/widgets/ReportList.h"
+#include "platform/widgets/ReportModel.h"
+#include "platform/widgets/ReportSortKey.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>

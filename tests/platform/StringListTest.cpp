@@ -1,5 +1,5 @@
-#include "platform/Errors.h"
-#include "platform/StringList.h"
+#include "platform/base/Errors.h"
+#include "platform/base/StringList.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "platform/StringUtils.h"
+#include "platform/base/StringUtils.h"
 
 #include <gtest/gtest.h>
 #include <limits>

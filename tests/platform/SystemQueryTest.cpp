@@ -1,4 +1,4 @@
-#include "platform/SystemQuery.h"
+#include "platform/base/SystemQuery.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The one writer of whole files: every byte reaches the file or the old file
 // stays exactly as it was, and the error names the path and the reason.
-#include "platform/Errors.h"
-#include "platform/WholeFile.h"
+#include "platform/base/Errors.h"
+#include "platform/base/WholeFile.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,6 +1,6 @@
-#include "platform/WindowPlacement.h"
+#include "platform/widgets/WindowPlacement.h"
 
-#include "platform/IniFile.h"
+#include "platform/base/IniFile.h"
 
 #include <QGuiApplication>
 #include <QScreen>

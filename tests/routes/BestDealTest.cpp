@@ -1,6 +1,6 @@
 #include "routes/BestDeal.h"
 
-#include "platform/Errors.h"
+#include "platform/base/Errors.h"
 
 #include <gtest/gtest.h>
 

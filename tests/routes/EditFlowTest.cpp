@@ -2,8 +2,8 @@
 // Edit Value window shows in the next computation and reaches ORV.Dat when
 // the player saves on closing.
 #include "core/MasterData.h"
-#include "platform/Chooser.h"
-#include "platform/ReportList.h"
+#include "platform/widgets/Chooser.h"
+#include "platform/widgets/ReportList.h"
 #include "tests/routes/ProgramFixture.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,10 +1,10 @@
 // The main window's frame: sizes, status panels, hints, menu and resize.
-#include "platform/Chooser.h"
-#include "platform/GroupFrame.h"
-#include "platform/ModeButton.h"
-#include "platform/NumericEntry.h"
-#include "platform/ReportList.h"
-#include "platform/StatusBar.h"
+#include "platform/widgets/Chooser.h"
+#include "platform/widgets/GroupFrame.h"
+#include "platform/widgets/ModeButton.h"
+#include "platform/widgets/NumericEntry.h"
+#include "platform/widgets/ReportList.h"
+#include "platform/widgets/StatusBar.h"
 #include "tests/routes/ProgramFixture.h"
 #include "tests/support/ButtonLook.h"
 

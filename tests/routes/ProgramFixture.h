@@ -2,8 +2,8 @@
 // The whole program as main() builds it, in the test's working directory,
 // with the dialog service scripted.
 #include "core/TradeTable.h"
-#include "platform/Dialogs.h"
-#include "platform/SystemQuery.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "platform/base/SystemQuery.h"
 #include "routes/MainWindow.h"
 #include "windows/AboutWindow.h"
 #include "windows/ComInfoWindow.h"

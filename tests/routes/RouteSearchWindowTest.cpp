@@ -1,12 +1,12 @@
 // The route search through the main window: modes and counts, the guards,
 // the rows, the reputation gate, the best deal and swap.
-#include "platform/CheckList.h"
-#include "platform/Chooser.h"
-#include "platform/Collation.h"
-#include "platform/ModeButton.h"
-#include "platform/NumericEntry.h"
-#include "platform/ReportList.h"
-#include "platform/StatusBar.h"
+#include "platform/widgets/CheckList.h"
+#include "platform/widgets/Chooser.h"
+#include "platform/base/Collation.h"
+#include "platform/widgets/ModeButton.h"
+#include "platform/widgets/NumericEntry.h"
+#include "platform/widgets/ReportList.h"
+#include "platform/widgets/StatusBar.h"
 #include "tests/routes/ProgramFixture.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "routes/SearchLists.h"
 
 #include "core/MasterData.h"
-#include "platform/Errors.h"
+#include "platform/base/Errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The main window's settings in ORV.Ini: what a close writes and what the
 // next start restores, in order.
-#include "platform/Chooser.h"
-#include "platform/IniFile.h"
-#include "platform/ModeButton.h"
-#include "platform/NumericEntry.h"
-#include "platform/StatusBar.h"
+#include "platform/widgets/Chooser.h"
+#include "platform/base/IniFile.h"
+#include "platform/widgets/ModeButton.h"
+#include "platform/widgets/NumericEntry.h"
+#include "platform/widgets/StatusBar.h"
 #include "tests/routes/ProgramFixture.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestSupport.h"

@@ -1,7 +1,7 @@
 // Start-up: the trade table loads from the built-in data or ORV.Dat, errors
 // are reported and start-up goes on, and "makefiles" writes the dumps.
 #include "core/MasterData.h"
-#include "platform/Chooser.h"
+#include "platform/widgets/Chooser.h"
 #include "tests/routes/ProgramFixture.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestSupport.h"

@@ -3,12 +3,12 @@
 // built-in help, the link's cursor and mail target, and the ways it hides.
 #include "windows/AboutWindow.h"
 
-#include "platform/Dialogs.h"
-#include "platform/FormPlacement.h"
-#include "platform/HintRouter.h"
-#include "platform/IniFile.h"
-#include "platform/SystemQuery.h"
-#include "platform/UrlLink.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "platform/widgets/FormPlacement.h"
+#include "platform/widgets/HintRouter.h"
+#include "platform/base/IniFile.h"
+#include "platform/base/SystemQuery.h"
+#include "platform/widgets/UrlLink.h"
 #include "tests/routes/ProgramFixture.h"
 
 #include <QDesktopServices>

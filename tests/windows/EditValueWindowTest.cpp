@@ -5,8 +5,8 @@
 
 #include "core/MasterData.h"
 #include "core/TradeTable.h"
-#include "platform/Dialogs.h"
-#include "platform/ModeButton.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "platform/widgets/ModeButton.h"
 
 #include <QApplication>
 #include <QClipboard>

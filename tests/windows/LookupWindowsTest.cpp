@@ -7,10 +7,10 @@
 
 #include "core/MasterData.h"
 #include "core/TradeTable.h"
-#include "platform/Chooser.h"
-#include "platform/Collation.h"
-#include "platform/Dialogs.h"
-#include "platform/ReportList.h"
+#include "platform/widgets/Chooser.h"
+#include "platform/base/Collation.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "platform/widgets/ReportList.h"
 
 #include <QHeaderView>
 #include <QLabel>

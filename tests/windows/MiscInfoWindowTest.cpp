@@ -5,12 +5,12 @@
 
 #include "core/MasterData.h"
 #include "core/TradeTable.h"
-#include "platform/Chooser.h"
-#include "platform/Collation.h"
-#include "platform/Dialogs.h"
-#include "platform/Encoding.h"
-#include "platform/ModeButton.h"
-#include "platform/ReportList.h"
+#include "platform/widgets/Chooser.h"
+#include "platform/base/Collation.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "platform/base/Encoding.h"
+#include "platform/widgets/ModeButton.h"
+#include "platform/widgets/ReportList.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -5,10 +5,10 @@
 
 #include "core/MasterData.h"
 #include "core/TradeTable.h"
-#include "platform/CheckList.h"
-#include "platform/Dialogs.h"
-#include "platform/FormStorage.h"
-#include "platform/IniFile.h"
+#include "platform/widgets/CheckList.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "platform/widgets/FormStorage.h"
+#include "platform/base/IniFile.h"
 
 #include <QPushButton>
 #include <QTest>
