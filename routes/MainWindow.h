@@ -26,7 +26,7 @@ class HintRouter;
 class TfMain : public QMainWindow {
     Q_OBJECT
 public:
-    // arguments: the command line (arguments[1] == "makefiles" writes the dumps).
+    // arguments: the command line (a first argument "makefiles", in any letter case, writes the dumps).
     explicit TfMain(TradeTable& table, QStringList arguments = {}, QWidget* parent = nullptr);
     ~TfMain() override;
 

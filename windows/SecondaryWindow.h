@@ -1,5 +1,7 @@
 #pragma once
-// Base of the modeless windows that the main window's menu shows and hides.
+// Base of the modeless secondary windows: the five the main window's menu
+// shows and hides, and Edit Value, which a double-click in a lookup list
+// opens.
 // It keeps the window's program-wide pointer (fAbout, fMiscInfo, ...) set
 // for the window's life and cleared when it goes, and the window's
 // placement in its settings section.

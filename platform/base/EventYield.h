@@ -30,7 +30,9 @@ public:
 class PacedYield {
 public:
     explicit PacedYield(int intervalMs = 15);
-    // Call often; returns true when it yielded.
+    // Call at every step of the work: it reads the clock only every
+    // CallsPerClockRead calls, so the check costs next to nothing; true when
+    // this call yielded.
     bool poll();
     // Yields unconditionally (the final yield of a piece of work).
     void now();

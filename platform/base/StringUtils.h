@@ -1,6 +1,8 @@
 #pragma once
-// Small string routines the import relies on. Letter case changes touch only
-// the ASCII letters A-Z and a-z.
+// Small string routines: Left, Right, ReplaceChar and ProperCase serve the
+// game-file import; lowerAscii also serves the settings keys, the dump
+// command and the faction names. Letter case changes touch only the ASCII
+// letters A-Z and a-z.
 #include <string>
 #include <string_view>
 

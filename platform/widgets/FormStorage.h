@@ -21,7 +21,7 @@ public:
     const std::string& storedValue(const std::string& name) const;
     void setStoredValue(const std::string& name, std::string value);
 
-    // Runs after restore(), as the last step.
+    // The last step of restore(), after the stored values.
     std::function<void()> onRestorePlacement;
 
     // Reads the settings file: placement, then the properties in the order
