@@ -2,12 +2,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -47,6 +52,28 @@ protected:
     NumericEntry entry{maximum, 100};
     std::unique_ptr<QSignalSpy> spy;
 };
+
+// The first and the last row in which the control draws anything, painted
+// without a background so that only the control's own pixels count.
+std::pair<int, int> drawnRows(QWidget& control)
+{
+    QImage image(control.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    control.render(&image, {}, {}, QWidget::DrawChildren);
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
 
 TEST_F(NumericEntryTest, StartsAtZero)
 {
@@ -160,6 +187,58 @@ TEST_F(NumericEntryTest, UpAndDownButtonsStep)
     clickArrow(QStyle::SC_SpinBoxDown);
     clickArrow(QStyle::SC_SpinBoxDown);
     EXPECT_EQ(entry.value(), 900);
+}
+
+// A value typed past either bound is brought back to that bound by a step
+// either way, by the arrow keys as by the buttons.
+TEST_F(NumericEntryTest, AStepFromATypedValuePastABoundGivesThatBound)
+{
+    struct Case { const char* start; int direction; const char* shown; };
+    const Case cases[] = {
+        {"2147483647", +1, "999999999"},
+        {"2147483647", -1, "999999999"},
+        {"1000000000", +1, "999999999"},
+        {"999999999", +1, "999999999"},
+        {"999999999", -1, "999999899"},
+        {"-2147483648", -1, "0"},
+        {"-2147483648", +1, "0"},
+        {"-50", -1, "0"},
+    };
+    for (const Case& c : cases) {
+        type(c.start);
+        QTest::keyClick(&entry, c.direction > 0 ? Qt::Key_Up : Qt::Key_Down);
+        EXPECT_EQ(entry.text(), QString::fromLatin1(c.shown)) << "key from " << c.start << " " << c.direction;
+        type(c.start);
+        clickArrow(c.direction > 0 ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown);
+        EXPECT_EQ(entry.text(), QString::fromLatin1(c.shown)) << "button from " << c.start << " " << c.direction;
+    }
+}
+
+// Beside a line edit and a combo box of the same height, the entry's frame
+// reaches its top and bottom edges as theirs do, whatever the style.
+TEST(NumericEntryLookTest, FillsItsHeightAsALineEditAndAComboBoxDoInEveryStyle)
+{
+    QWidget window;
+    window.resize(300, 40);
+    auto* entry = new NumericEntry(maximum, 100, &window);
+    auto* edit = new QLineEdit(&window);
+    auto* combo = new QComboBox(&window);
+    entry->setGeometry(0, 8, 85, 21);
+    edit->setGeometry(90, 8, 85, 21);
+    combo->setGeometry(180, 8, 85, 21);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const QString& name : QStyleFactory::keys()) {
+        const std::unique_ptr<QStyle> style(QStyleFactory::create(name));
+        for (QWidget* control : std::initializer_list<QWidget*>{entry, edit, combo})
+            control->setStyle(style.get());
+        const std::pair<int, int> full{0, 20};
+        EXPECT_EQ(drawnRows(*edit), full) << name.toStdString() << " line edit";
+        EXPECT_EQ(drawnRows(*combo), full) << name.toStdString() << " combo box";
+        EXPECT_EQ(drawnRows(*entry), full) << name.toStdString() << " entry";
+        for (QWidget* control : std::initializer_list<QWidget*>{entry, edit, combo})
+            control->setStyle(nullptr);
+    }
 }
 
 } // namespace
