@@ -4,6 +4,7 @@
 #include "platform/widgets/FormPlacement.h"
 #include "platform/base/HandlerGuard.h"
 #include "platform/widgets/MessageBoxDialogs.h"
+#include "platform/widgets/ProgramLook.h"
 #include "platform/base/SystemQuery.h"
 #include "routes/MainWindow.h"
 #include "windows/AboutWindow.h"
@@ -14,7 +15,6 @@
 #include "windows/RepInfoWindow.h"
 
 #include <QApplication>
-#include <QFont>
 #include <csignal>
 
 namespace {
@@ -38,13 +38,7 @@ int main(int argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orvanel"));
-    QApplication::setApplicationVersion(QStringLiteral(ORVANEL_VERSION));
-    // The windows are laid out in fixed places for a small, narrow font.
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    font.setPointSize(8);
-    QApplication::setFont(font);
+    applyProgramLook();
 
     MessageBoxDialogs messageBoxes;
     if (windowsCanBeSeen())
