@@ -373,7 +373,7 @@ TEST_F(AboutWindowTest, AMoveEndingNearAScreenEdgePutsItOnTheEdge)
 
 TEST(AboutWindowInProgram, F1ShowsAndHidesIt)
 {
-    Program program;
+    ProgramFixture program;
     program.show();
     program.main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(program.main.get()));
