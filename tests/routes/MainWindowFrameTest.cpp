@@ -146,6 +146,18 @@ TEST_F(MainWindowKeys, ArrowsInAModeGroupSwitchTheModeAndRunItsHandler)
     EXPECT_TRUE(main.DestSingle->isOn());
 }
 
+// The Help menu's F1 works in every window: it shows the About window from
+// the main window and hides it again from the About window itself.
+TEST_F(MainWindowKeys, F1ShowsAndHidesTheAboutWindow)
+{
+    QTest::keyClick(&main, Qt::Key_F1);
+    ASSERT_TRUE(program.about->isVisible());
+    program.about->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(program.about.get()));
+    QTest::keyClick(program.about.get(), Qt::Key_F1);
+    EXPECT_FALSE(program.about->isVisible());
+}
+
 // Read from the pixels of the real window: in each group the button that is
 // on is sunken and plainly darker than the ones that are off.
 TEST(MainWindowFrame, TheModesThatAreOnLookPressedIn)
