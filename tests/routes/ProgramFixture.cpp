@@ -1,10 +1,17 @@
 #include "tests/routes/ProgramFixture.h"
 
+#include "platform/widgets/ReportList.h"
+
 #include <QApplication>
 
 ProgramFixture::ProgramFixture(QStringList arguments)
     : Program(std::move(arguments))
 {
+    const QWidget* windows[] = {main.get(), about.get(), miscInfo.get(), comInfo.get(),
+                                locInfo.get(), editValue.get(), repInfo.get()};
+    for (const QWidget* window : windows)
+        for (const ReportList* list : window->findChildren<ReportList*>())
+            modelChecks.attach(list->reportModel());
 }
 
 void ProgramFixture::show()
