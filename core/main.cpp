@@ -1,20 +1,13 @@
-// The program's entry: the application, then the main window (which loads
-// the trade table), then the six secondary windows, hidden, in that order.
-#include "core/TradeTable.h"
-#include "platform/widgets/FormPlacement.h"
+// The program's entry: the application with the program's look, the dialog
+// service, then the program's windows (see routes/Program.h) and the message
+// loop.
 #include "platform/base/HandlerGuard.h"
+#include "platform/widgets/FormPlacement.h"
 #include "platform/widgets/MessageBoxDialogs.h"
-#include "platform/base/SystemQuery.h"
-#include "routes/MainWindow.h"
-#include "windows/AboutWindow.h"
-#include "windows/ComInfoWindow.h"
-#include "windows/EditValueWindow.h"
-#include "windows/LocInfoWindow.h"
-#include "windows/MiscInfoWindow.h"
-#include "windows/RepInfoWindow.h"
+#include "platform/widgets/ProgramLook.h"
+#include "routes/Program.h"
 
 #include <QApplication>
-#include <QFont>
 #include <csignal>
 
 namespace {
@@ -38,29 +31,14 @@ int main(int argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orvanel"));
-    QApplication::setApplicationVersion(QStringLiteral(ORVANEL_VERSION));
-    // The windows are laid out in fixed places for a small, narrow font.
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    font.setPointSize(8);
-    QApplication::setFont(font);
+    applyProgramLook();
 
     MessageBoxDialogs messageBoxes;
     if (windowsCanBeSeen())
         setDialogs(&messageBoxes);
 
-    TradeTable table;
-    TfMain mainWindow(table, QApplication::arguments());
-    HostSystemQuery system;
-    TfAbout about(system);
-    TfMiscInfo miscInfo(table);
-    TfComInfo comInfo(table);
-    TfLocInfo locInfo(table);
-    TfEditValue editValue(table);
-    TfRepInfo repInfo(table, mainWindow.formStorage());
-
-    mainWindow.show();
+    Program program(QApplication::arguments());
+    program.main->show();
     const int result = QApplication::exec();
     runGuarded([] { FormPlacement::saveAllAtExit(); });
     return result;

@@ -1,6 +1,7 @@
 #include "tests/fuzz/FuzzSupport.h"
 
 #include "platform/base/Errors.h"
+#include "platform/widgets/ProgramLook.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,7 +15,7 @@ void initFuzzProcess(int* argc, char*** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Both live until the process ends: libFuzzer never returns to main.
     static QApplication app(*argc, *argv);
-    QApplication::setApplicationName(QStringLiteral("Orvanel"));
+    applyProgramLook();
     static QTemporaryDir workDir;
     if (!workDir.isValid() || !QDir::setCurrent(workDir.path())) {
         std::fprintf(stderr, "cannot set up a temporary working directory\n");

@@ -7,8 +7,9 @@
 #include <functional>
 #include <string>
 
-// Creates the QApplication on the offscreen platform and makes a fresh
-// temporary directory the working directory, once per process.
+// Creates the QApplication on the offscreen platform, with the program's
+// look, and makes a fresh temporary directory the working directory, once
+// per process.
 void initFuzzProcess(int* argc, char*** argv);
 
 // Writes the input to fileName in the working directory, replacing it.

@@ -177,6 +177,25 @@ int pixelsOfColour(const QImage& image, const QRect& area, QColor colour)
     return count;
 }
 
+// How many pixels of a cell's area are nearer the colour than the other one.
+// Text at the window font is drawn smoothed: few of its pixels, or none,
+// carry the text colour exactly, but its strokes are nearer it than the
+// background.
+int pixelsNearer(const QImage& image, const QRect& area, QColor colour, QColor other)
+{
+    const auto distance = [](QColor a, QColor b) {
+        const int red = a.red() - b.red(), green = a.green() - b.green(), blue = a.blue() - b.blue();
+        return red * red + green * green + blue * blue;
+    };
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            count += distance(pixel, colour) < distance(pixel, other) ? 1 : 0;
+        }
+    return count;
+}
+
 // A paint device that keeps every text painted on it, with where it began.
 class TextRecorder : public QPaintDevice {
 public:
@@ -302,13 +321,14 @@ TEST_F(ReportListWidget, CellsPaintTheirTextAndTheSelectedRowInTheHighlight)
     const QImage image = list.viewport()->grab().toImage();
     const QColor highlight = list.palette().color(QPalette::Active, QPalette::Highlight);
     const QColor text = list.palette().color(QPalette::Active, QPalette::Text);
+    const QColor base = list.palette().color(QPalette::Active, QPalette::Base);
     const QRect selectedCell = list.visualRect(list.model()->index(1, 0)).adjusted(1, 1, -1, -1);
     const QRect plainCell = list.visualRect(list.model()->index(0, 0)).adjusted(1, 1, -1, -1);
     const QRect emptyCell = list.visualRect(list.model()->index(0, 2)).adjusted(1, 1, -1, -1);
     const QRect wideCell = list.visualRect(list.model()->index(2, 2)).adjusted(1, 1, -1, -1);
     EXPECT_GT(pixelsOfColour(image, selectedCell, highlight), selectedCell.width() * selectedCell.height() / 2);
     EXPECT_EQ(pixelsOfColour(image, plainCell, highlight), 0);
-    EXPECT_GT(pixelsOfColour(image, plainCell, text), 0);
-    EXPECT_EQ(pixelsOfColour(image, emptyCell, text), 0);
-    EXPECT_GT(pixelsOfColour(image, wideCell, text), 0);
+    EXPECT_GT(pixelsNearer(image, plainCell, text, base), 0);
+    EXPECT_EQ(pixelsNearer(image, emptyCell, text, base), 0);
+    EXPECT_GT(pixelsNearer(image, wideCell, text, base), 0);
 }

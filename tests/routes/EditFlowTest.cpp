@@ -40,7 +40,7 @@ std::string goldField(const std::string& file, const std::string& location)
 
 TEST(EditFlow, APriceChangedInTheEditorIsSearchedAndSavedOnClose)
 {
-    Program program;
+    ProgramFixture program;
     program.show();
     TfMain& main = *program.main;
     QTest::keyClicks(main.JvComboBox1, "Planet Camb");

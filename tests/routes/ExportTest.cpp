@@ -16,7 +16,7 @@ const char* const Overwrite =
     "Are you sure you want to overwrite it?";
 const char* const SaveChanges = "Would you like to save your changes to the data?";
 
-void editOwner(Program& program, const std::string& owner)
+void editOwner(ProgramFixture& program, const std::string& owner)
 {
     program.table.OwnedBy.set(0, owner);
     program.table.DataChanged = true;
@@ -26,7 +26,7 @@ void editOwner(Program& program, const std::string& owner)
 
 TEST(Export, WithoutAFileWritesTheBuiltInDataExactly)
 {
-    Program program;
+    ProgramFixture program;
     program.show();
     program.table.DataChanged = true;
     program.main->Export1->trigger();
@@ -39,7 +39,7 @@ TEST(Export, WithoutAFileWritesTheBuiltInDataExactly)
 TEST(Export, AnExistingFileIsOverwrittenOnlyOnYes)
 {
     writeBytes("ORV.Dat", builtInMasterData());
-    Program program;
+    ProgramFixture program;
     program.show();
     editOwner(program, "Zoners");
 
@@ -77,7 +77,7 @@ TEST(Export, CloseAsksToSaveOnlyAfterAnEdit)
         QFile::remove("ORV.Dat");
         if (c.fileExists)
             writeBytes("ORV.Dat", builtInMasterData());
-        Program program;
+        ProgramFixture program;
         program.show();
         editOwner(program, "Zoners");
         for (bool answer : c.answers)
@@ -92,7 +92,7 @@ TEST(Export, CloseAsksToSaveOnlyAfterAnEdit)
 
 TEST(Export, CloseAsksNothingWithoutAnEdit)
 {
-    Program program;
+    ProgramFixture program;
     program.show();
     program.table.OwnedBy.set(0, "Changed by an import");  // the import leaves DataChanged alone
     EXPECT_TRUE(program.close());
@@ -103,7 +103,7 @@ TEST(Export, CloseAsksNothingWithoutAnEdit)
 TEST(Export, AFailedExportDuringTheCloseKeepsTheWindowOpen)
 {
     writeBytes("ORV.Dat", builtInMasterData());
-    Program program;
+    ProgramFixture program;
     program.show();
     editOwner(program, "Zoners");
     program.dialogs.answer(true);
@@ -129,7 +129,7 @@ TEST(Export, AFailedExportDuringTheCloseKeepsTheWindowOpen)
 TEST(Export, AWriteCutShortIsReportedAndTheOldFileStays)
 {
     writeBytes("ORV.Dat", builtInMasterData());
-    Program program;
+    ProgramFixture program;
     program.show();
     editOwner(program, "Zoners");
     program.dialogs.answer(true);
@@ -147,7 +147,7 @@ TEST(Export, AWriteCutShortIsReportedAndTheOldFileStays)
 
 TEST(Export, DataTheFormatCannotHoldIsRefusedAndNothingIsWritten)
 {
-    Program program;
+    ProgramFixture program;
     program.show();
     editOwner(program, "Zoners, Inc.");
     program.main->Export1->trigger();
@@ -160,7 +160,7 @@ TEST(Export, DataTheFormatCannotHoldIsRefusedAndNothingIsWritten)
 TEST(Export, AfterAFailedLoadTheExportStopsBeforeWriting)
 {
     writeBytes("ORV.Dat", "");
-    Program program;
+    ProgramFixture program;
     program.show();
     program.dialogs.clear();
     program.dialogs.answer(true);

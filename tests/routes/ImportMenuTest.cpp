@@ -24,7 +24,7 @@ void writeGameFiles()
                "[BaseGood]\r\nbase = li01_01_base\r\nMarketGood = commodity_gold, 0, -1, 1, 500, 0, 2\r\n\r\n");
 }
 
-std::string exported(Program& program)
+std::string exported(ProgramFixture& program)
 {
     program.dialogs.answer(true);  // overwrite
     program.main->Export1->trigger();
@@ -35,7 +35,7 @@ std::string exported(Program& program)
 
 TEST(ImportMenu, WithoutGameFilesTellsWhatIsMissingAndChangesNothing)
 {
-    Program program;
+    ProgramFixture program;
     program.show();
     const std::string before = exported(program);
     program.dialogs.clear();
@@ -55,7 +55,7 @@ TEST(ImportMenu, WithoutGameFilesTellsWhatIsMissingAndChangesNothing)
 
 TEST(ImportMenu, ASuccessfulImportCompletesAndAsksNothingAtTheClose)
 {
-    Program program;
+    ProgramFixture program;
     program.show();
     writeGameFiles();
     program.main->ReadfromINIs1->trigger();
@@ -80,7 +80,7 @@ TEST(ImportMenu, AFailedImportIsReportedAndChangesNothing)
         goods += "filler line\r\n";  // far fewer than the 615 lines a goods file needs
     writeBytes("Goods.ini.txt", goods);
     writeBytes("market_commodities.ini.txt", "");
-    Program program;
+    ProgramFixture program;
     program.show();
     const TradeTable before = program.table;
     program.main->ReadfromINIs1->trigger();
@@ -96,7 +96,7 @@ TEST(ImportMenu, AFailedImportIsReportedAndChangesNothing)
 TEST(ImportMenu, ACommoditiesFileThatCannotBeWrittenFailsTheImport)
 {
     writeBytes("Commodities.txt", "old\r\n");
-    Program program;
+    ProgramFixture program;
     program.show();
     writeGameFiles();
     const TradeTable before = program.table;

@@ -17,7 +17,7 @@
 
 TEST(MainWindowFrame, FirstStartShowsTheInitialLayout)
 {
-    Program program;
+    ProgramFixture program;
     program.show();
     TfMain& main = *program.main;
     EXPECT_EQ(main.size(), QSize(592, 285));
@@ -40,7 +40,7 @@ TEST(MainWindowFrame, FirstStartShowsTheInitialLayout)
 
 TEST(MainWindowFrame, ControlsStayInsideTheSmallestWindow)
 {
-    Program program;
+    ProgramFixture program;
     program.show();
     const QRect client = program.main->Panel1->rect();
     for (QWidget* child : program.main->Panel1->findChildren<QWidget*>()) {
@@ -53,7 +53,7 @@ TEST(MainWindowFrame, ControlsStayInsideTheSmallestWindow)
 
 TEST(MainWindowFrame, ResizeWidensTheBestDealBoxAndPanelZero)
 {
-    Program program;
+    ProgramFixture program;
     program.show();
     program.main->resize(800, 300);
     EXPECT_EQ(program.main->BestDeal->width(), 489);
@@ -86,7 +86,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     }
 
-    Program program;
+    ProgramFixture program;
     TfMain& main = *program.main;
 };
 
@@ -146,11 +146,23 @@ TEST_F(MainWindowKeys, ArrowsInAModeGroupSwitchTheModeAndRunItsHandler)
     EXPECT_TRUE(main.DestSingle->isOn());
 }
 
+// The Help menu's F1 works in every window: it shows the About window from
+// the main window and hides it again from the About window itself.
+TEST_F(MainWindowKeys, F1ShowsAndHidesTheAboutWindow)
+{
+    QTest::keyClick(&main, Qt::Key_F1);
+    ASSERT_TRUE(program.about->isVisible());
+    program.about->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(program.about.get()));
+    QTest::keyClick(program.about.get(), Qt::Key_F1);
+    EXPECT_FALSE(program.about->isVisible());
+}
+
 // Read from the pixels of the real window: in each group the button that is
 // on is sunken and plainly darker than the ones that are off.
 TEST(MainWindowFrame, TheModesThatAreOnLookPressedIn)
 {
-    Program program;
+    ProgramFixture program;
     program.show();
     TfMain& main = *program.main;
     QTest::mouseClick(main.DestTerritory, Qt::LeftButton);
@@ -167,7 +179,7 @@ TEST(MainWindowFrame, TheModesThatAreOnLookPressedIn)
 // line, and holds its four buttons.
 TEST(MainWindowFrame, GroupFramesHoldTheirModeButtons)
 {
-    Program program;
+    ProgramFixture program;
     program.show();
     TfMain& main = *program.main;
     for (QGroupBox* box : {main.JvGroupBox1, main.JvGroupBox2}) {
@@ -188,7 +200,7 @@ TEST(MainWindowFrame, GroupFramesHoldTheirModeButtons)
 // window's: nothing shows below it, at the smallest size and larger.
 TEST(MainWindowFrame, TheStatusBarIsTheLastThingAtTheListsBottomEdge)
 {
-    Program program;
+    ProgramFixture program;
     program.show();
     TfMain& main = *program.main;
     for (const QSize size : {QSize(592, 285), QSize(800, 500)}) {
@@ -205,7 +217,7 @@ TEST(MainWindowFrame, TheStatusBarIsTheLastThingAtTheListsBottomEdge)
 
 TEST(MainWindowFrame, ViewAndHelpItemsToggleTheirWindows)
 {
-    Program program;
+    ProgramFixture program;
     program.show();
     TfMain& main = *program.main;
     const std::pair<QAction*, QWidget*> items[] = {
@@ -224,7 +236,7 @@ TEST(MainWindowFrame, ViewAndHelpItemsToggleTheirWindows)
 
 TEST(MainWindowFrame, ExitClosesTheWindow)
 {
-    Program program;
+    ProgramFixture program;
     program.show();
     program.main->Exit1->trigger();
     EXPECT_FALSE(program.main->isVisible());
@@ -232,7 +244,7 @@ TEST(MainWindowFrame, ExitClosesTheWindow)
 
 TEST(MainWindowFrame, HintsOfControlsShowInPanelZero)
 {
-    Program program;
+    ProgramFixture program;
     program.show();
     TfMain& main = *program.main;
     const std::pair<QWidget*, std::string> cases[] = {

@@ -1,42 +1,26 @@
 #include "tests/routes/ProgramFixture.h"
 
+#include "platform/widgets/ReportList.h"
+
 #include <QApplication>
-#include <QTest>
 
-Program::Program(QStringList arguments)
+ProgramFixture::ProgramFixture(QStringList arguments)
+    : Program(std::move(arguments))
 {
-    main = std::make_unique<TfMain>(table, std::move(arguments));
-    about = std::make_unique<TfAbout>(system);
-    miscInfo = std::make_unique<TfMiscInfo>(table);
-    comInfo = std::make_unique<TfComInfo>(table);
-    locInfo = std::make_unique<TfLocInfo>(table);
-    editValue = std::make_unique<TfEditValue>(table);
-    repInfo = std::make_unique<TfRepInfo>(table, main->formStorage());
+    const QWidget* windows[] = {main.get(), about.get(), miscInfo.get(), comInfo.get(),
+                                locInfo.get(), editValue.get(), repInfo.get()};
+    for (const QWidget* window : windows)
+        for (const ReportList* list : window->findChildren<ReportList*>())
+            modelChecks.attach(list->reportModel());
 }
 
-Program::~Program()
-{
-    destroyWindows();
-}
-
-void Program::destroyWindows()
-{
-    repInfo.reset();
-    editValue.reset();
-    locInfo.reset();
-    comInfo.reset();
-    miscInfo.reset();
-    about.reset();
-    main.reset();
-}
-
-void Program::show()
+void ProgramFixture::show()
 {
     main->show();
     QApplication::processEvents();
 }
 
-bool Program::close()
+bool ProgramFixture::close()
 {
     const bool closed = main->close();
     QApplication::processEvents();

@@ -1,40 +1,26 @@
 #pragma once
 // The whole program as main() builds it, in the test's working directory,
-// with the dialog service scripted.
-#include "core/TradeTable.h"
+// with the dialog service scripted and Qt's model tester on every list.
+#include "routes/Program.h"
+#include "tests/support/ModelChecks.h"
 #include "tests/support/ScriptedDialogs.h"
-#include "platform/base/SystemQuery.h"
-#include "routes/MainWindow.h"
-#include "windows/AboutWindow.h"
-#include "windows/ComInfoWindow.h"
-#include "windows/EditValueWindow.h"
-#include "windows/LocInfoWindow.h"
-#include "windows/MiscInfoWindow.h"
-#include "windows/RepInfoWindow.h"
 
 #include <QStringList>
-#include <memory>
 
-struct Program {
-    explicit Program(QStringList arguments = {QStringLiteral("orvanel")});
-    ~Program();
+// In place before the windows are built and kept after they are destroyed:
+// the scripted dialogs, so a test reads every message the windows showed,
+// and the model checks, so a fault of a list's model fails the test whenever
+// it shows.
+struct ProgramTestServices {
+    ScriptedDialogs dialogs;
+    ModelChecks modelChecks;
+};
+
+struct ProgramFixture : ProgramTestServices, Program {
+    explicit ProgramFixture(QStringList arguments = {QStringLiteral("orvanel")});
 
     // Shows the main window as the message loop's start does.
     void show();
     // Closes the main window as its close box does; true when it closed.
     bool close();
-    // Destroys the windows as the end of main() does, the main window last;
-    // the dialog service stays, so a test can read what they showed.
-    void destroyWindows();
-
-    ScriptedDialogs dialogs;
-    TradeTable table;
-    HostSystemQuery system;
-    std::unique_ptr<TfMain> main;
-    std::unique_ptr<TfAbout> about;
-    std::unique_ptr<TfMiscInfo> miscInfo;
-    std::unique_ptr<TfComInfo> comInfo;
-    std::unique_ptr<TfLocInfo> locInfo;
-    std::unique_ptr<TfEditValue> editValue;
-    std::unique_ptr<TfRepInfo> repInfo;
 };

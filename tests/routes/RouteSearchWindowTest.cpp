@@ -54,7 +54,7 @@ void compute(TfMain& main) { QTest::mouseClick(main.JvButton1, Qt::LeftButton); 
 class RouteSearchWindow : public testing::Test {
 protected:
     RouteSearchWindow() { program.show(); }
-    Program program;
+    ProgramFixture program;
 };
 
 } // namespace

@@ -25,7 +25,7 @@ std::string setting(const std::string& key)
 TEST(Settings, CloseWritesEveryKey)
 {
     {
-        Program program;
+        ProgramFixture program;
         program.show();
         program.main->Money->setValue(5000);
         program.main->Cargo->setValue(50);
@@ -49,7 +49,7 @@ TEST(Settings, NextStartRestoresWhatTheCloseWrote)
 {
     QRect geometry;
     {
-        Program program;
+        ProgramFixture program;
         program.show();
         program.main->setGeometry(40, 50, 700, 400);
         geometry = program.main->geometry();
@@ -59,7 +59,7 @@ TEST(Settings, NextStartRestoresWhatTheCloseWrote)
         program.main->JvComboBox1->setItemIndex(124);
         ASSERT_TRUE(program.close());
     }
-    Program program;
+    ProgramFixture program;
     program.show();
     TfMain& main = *program.main;
     EXPECT_EQ(main.geometry(), geometry);
@@ -78,7 +78,7 @@ TEST(Settings, StoredSystemModeRunsItsHandlerBeforeThePositionIsRestored)
 {
     writeBytes("ORV.Ini", "[Settings]\r\nStartSingle_Checked=False\r\nStartSystem_Checked=True\r\n"
                           "JvComboBox1_ItemIndex=3\r\n");
-    Program program;
+    ProgramFixture program;
     program.show();
     TfMain& main = *program.main;
     EXPECT_TRUE(main.StartSystem->isOn());
@@ -92,7 +92,7 @@ TEST(Settings, StoredSystemModeRunsItsHandlerBeforeThePositionIsRestored)
 TEST(Settings, StoredMoneyAndCargoLeaveTheBestDealEmpty)
 {
     writeBytes("ORV.Ini", "[Settings]\r\nMoney_Value=5000\r\nCargo_Value=50\r\n");
-    Program program;
+    ProgramFixture program;
     program.show();
     EXPECT_EQ(program.main->Money->text(), "5000");
     EXPECT_EQ(program.main->Cargo->text(), "50");
@@ -104,7 +104,7 @@ TEST(Settings, ValuesThatCannotBeAppliedAreSkippedSilently)
     writeBytes("ORV.Ini", "[Settings]\r\nMoney_Value=lots\r\nCargo_Value=2000000000\r\n"
                           "JvComboBox1_ItemIndex=999\r\nJvComboBox2_ItemIndex=5\r\n[Other]\r\nKeep=me\r\n");
     {
-        Program program;
+        ProgramFixture program;
         program.show();
         EXPECT_TRUE(program.dialogs.shown().empty());
         EXPECT_EQ(program.main->Money->value(), 0);
@@ -119,7 +119,7 @@ TEST(Settings, ValuesThatCannotBeAppliedAreSkippedSilently)
 TEST(Settings, AnUnwritableSettingsFileIsReportedAndTheCloseGoesOn)
 {
     QDir().mkdir("ORV.Ini");
-    Program program;
+    ProgramFixture program;
     program.show();
     EXPECT_TRUE(program.close());
     EXPECT_EQ(program.dialogs.errors(), std::vector<std::string>{"Unable to write to .\\ORV.Ini"});
@@ -133,7 +133,7 @@ TEST(Settings, AWriteThatDoesNotFitIsToldTwiceAndKeepsTheOldFile)
     while (old.size() < 7000)
         old += "Key" + std::to_string(old.size()) + "=some value the program does not know\r\n";
     writeBytes("ORV.Ini", old);
-    Program program;
+    ProgramFixture program;
     program.show();
     EXPECT_EQ(program.main->Money->value(), 5000);
     {

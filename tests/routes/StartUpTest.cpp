@@ -27,7 +27,7 @@ int lineCount(const QString& path)
 
 TEST(StartUp, BuiltInDataFillsBothChoosersWithNothingChosen)
 {
-    Program program;
+    ProgramFixture program;
     EXPECT_EQ(program.main->windowTitle(), "Orvanel");
     EXPECT_TRUE(program.dialogs.shown().empty());
     EXPECT_FALSE(program.table.DataChanged);
@@ -47,7 +47,7 @@ TEST(StartUp, ExternalDataReplacesTheBuiltInTable)
     data.replace(data.find(from), from.size(), "Planet Cambridge,Zoners,");
     writeBytes("ORV.Dat", data);
 
-    Program program;
+    ProgramFixture program;
     EXPECT_EQ(program.main->windowTitle(), "Orvanel (External Data)");
     EXPECT_TRUE(program.dialogs.errors().empty());
     EXPECT_EQ(program.table.OwnedBy[109], "Zoners");
@@ -70,7 +70,7 @@ TEST(StartUp, FaultyExternalDataIsReportedAndStartUpGoesOn)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeBytes("ORV.Dat", c.content);
-        Program program;
+        ProgramFixture program;
         EXPECT_EQ(program.main->windowTitle(), "Orvanel (External Data)");
         EXPECT_EQ(program.dialogs.errors(), std::vector<std::string>{c.error});
         EXPECT_EQ(program.main->JvComboBox1->entryCount(), 0);
@@ -82,7 +82,7 @@ TEST(StartUp, FaultyExternalDataIsReportedAndStartUpGoesOn)
 TEST(StartUp, ADirectoryNamedOrvDatDoesNotCount)
 {
     QDir().mkdir("ORV.Dat");
-    Program program;
+    ProgramFixture program;
     EXPECT_EQ(program.main->windowTitle(), "Orvanel");
     EXPECT_TRUE(program.dialogs.errors().empty());
     EXPECT_EQ(program.main->JvComboBox1->entryCount(), 161);
@@ -91,7 +91,7 @@ TEST(StartUp, ADirectoryNamedOrvDatDoesNotCount)
 TEST(StartUp, MakefilesWritesTheTenDumpsOnlyAsFirstArgument)
 {
     {
-        Program program({"orvanel", "MakeFiles"});
+        ProgramFixture program({"orvanel", "MakeFiles"});
         EXPECT_TRUE(program.dialogs.errors().empty());
     }
     const int expectedLines[] = {161, 161, 51, 161, 161, 43, 8, 161, 38, 161};
@@ -107,7 +107,7 @@ TEST(StartUp, MakefilesWritesTheTenDumpsOnlyAsFirstArgument)
     for (const QStringList& arguments : {QStringList{"orvanel"}, QStringList{"orvanel", "x", "makefiles"}}) {
         for (const QString& file : DumpFiles)
             QFile::remove(file);
-        Program program(arguments);
+        ProgramFixture program(arguments);
         for (const QString& file : DumpFiles)
             EXPECT_FALSE(QFile::exists(file)) << file.toStdString();
     }
@@ -116,7 +116,7 @@ TEST(StartUp, MakefilesWritesTheTenDumpsOnlyAsFirstArgument)
 TEST(StartUp, ADumpThatCannotBeWrittenIsReported)
 {
     QDir().mkdir("ShortOwnedBy.txt");
-    Program program({"orvanel", "makefiles"});
+    ProgramFixture program({"orvanel", "makefiles"});
     ASSERT_EQ(program.dialogs.errors().size(), 1u);
     EXPECT_NE(program.dialogs.errors()[0].find("ShortOwnedBy.txt"), std::string::npos);
     EXPECT_TRUE(QFile::exists("OwnedBy.txt"));
@@ -131,7 +131,7 @@ TEST(StartUp, ADumpCutShortIsReportedAndTheOldFileStays)
     std::vector<std::string> errors;
     {
         const FileSizeLimit limit(1000);
-        Program program({"orvanel", "makefiles"});
+        ProgramFixture program({"orvanel", "makefiles"});
         errors = program.dialogs.errors();
     }
     EXPECT_EQ(errors, std::vector<std::string>{"Cannot create file \""

@@ -1,6 +1,9 @@
-// Test entry shared by every test binary: a headless QApplication, and a fresh
-// temporary working directory for each test, since the program reads and
-// writes its files in the working directory.
+// Test entry shared by every test binary: a headless QApplication with the
+// program's own look, so that layouts are measured at the shipped font, and a
+// fresh temporary working directory for each test, since the program reads
+// and writes its files in the working directory.
+#include "platform/widgets/ProgramLook.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -35,7 +38,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orvanel"));
+    applyProgramLook();
     testing::UnitTest::GetInstance()->listeners().Append(new WorkDirPerTest);
     return RUN_ALL_TESTS();
 }

@@ -9,7 +9,6 @@
 #include "platform/base/IniFile.h"
 #include "platform/base/SystemQuery.h"
 #include "platform/widgets/UrlLink.h"
-#include "tests/routes/ProgramFixture.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -369,20 +368,6 @@ TEST_F(AboutWindowTest, AMoveEndingNearAScreenEdgePutsItOnTheEdge)
         QApplication::processEvents();
         EXPECT_EQ(window.frameGeometry().topLeft(), c.endsAt) << c.movedTo.x() << "," << c.movedTo.y();
     }
-}
-
-TEST(AboutWindowInProgram, F1ShowsAndHidesIt)
-{
-    Program program;
-    program.show();
-    program.main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(program.main.get()));
-    QTest::keyClick(program.main.get(), Qt::Key_F1);
-    ASSERT_TRUE(program.about->isVisible());
-    program.about->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(program.about.get()));
-    QTest::keyClick(program.about.get(), Qt::Key_F1);
-    EXPECT_FALSE(program.about->isVisible());
 }
 
 } // namespace
