@@ -17,7 +17,9 @@ QString title()
 }
 
 // Room a window manager's title bar takes besides the title: the window
-// menu or icon, minimize, maximize and close, and the margins between.
+// menu or icon, minimize, maximize and close, and the margins between. A
+// box asks for the close button only, but some window managers (openbox)
+// draw minimize and maximize regardless.
 constexpr int TitleBarButtonsWidth = 4 * 24 + 24;
 
 // A box no narrower than its title needs in the window manager's title bar.
@@ -45,7 +47,15 @@ int run(QMessageBox::Icon icon, const std::string& text, QMessageBox::StandardBu
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
         QMessageBox::StandardButton escapeButton = QMessageBox::NoButton)
 {
-    QMessageBox box(icon, title(), toQt(text), buttons, QApplication::activeWindow());
+    // A box has a fixed size and nothing to minimize, so its title bar offers
+    // the close button only; without CustomizeWindowHint the window manager
+    // is asked for every button.
+    QMessageBox box(icon, title(), toQt(text), buttons, QApplication::activeWindow(),
+                    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                        | Qt::WindowCloseButtonHint);
+    // The text is shown as given: a name the user typed may hold "<b>" or
+    // "&amp;", which a guessed rich text would render instead of showing.
+    box.setTextFormat(Qt::PlainText);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     if (escapeButton != QMessageBox::NoButton)
