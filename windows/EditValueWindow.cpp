@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <iterator>
+#include <limits>
 
 TfEditValue* fEditValue = nullptr;
 int32_t EditLocation = 0;
@@ -50,6 +51,9 @@ TfEditValue::TfEditValue(TradeTable& table, QWidget* parent)
 
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(8, 100, 265, 21);
+    // No length limit of its own (QLineEdit would cut a paste at 32,767
+    // characters without a word, and Apply would store the shortened text).
+    Edit1->setMaxLength(std::numeric_limits<int>::max());
 
     Button1 = placedButton(this, QStringLiteral("&OK"), {43, 132, 61, 21});
     Button2 = placedButton(this, QStringLiteral("&Cancel"), {111, 132, 61, 21});

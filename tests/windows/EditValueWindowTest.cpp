@@ -3,6 +3,7 @@
 // kind of apply, OK, Cancel, the close box and the placement they keep.
 #include "windows/EditValueWindow.h"
 
+#include "core/ExternalDataFile.h"
 #include "core/MasterData.h"
 #include "core/TradeTable.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -156,6 +157,33 @@ TEST(EditValueWindow, ApplyWritesTheChosenFieldOrNothing)
         EXPECT_TRUE(editor.window.isVisible());
         EXPECT_EQ(editor.shownText(), c.text);
     }
+}
+
+// The text box sets no length of its own: a long text is applied and
+// exported whole, and the next load reads it back.
+TEST(EditValueWindow, ALongTextIsAppliedAndExportedWhole)
+{
+    const std::string system = std::string(39'990, 'S') + " Cambridge";
+    Editor editor;
+    editor.open();
+    editor.choose(&TfEditValue::Systems);
+    editor.enter(QString::fromStdString(system));
+    EXPECT_EQ(editor.window.Edit1->text().size(), 40'000);
+    QTest::mouseClick(editor.window.Apply, Qt::LeftButton);
+    EXPECT_TRUE(editor.boxes.errors().empty());
+    // Compared whole, reported by length: a failure prints no 40,000 letters.
+    const std::string stored = editor.stored(EditField::System);
+    EXPECT_EQ(stored.size(), system.size());
+    EXPECT_TRUE(stored == system);
+
+    buildMasterDataFile(editor.table);
+    writeExternalDataFile(editor.table);
+    TradeTable exported;
+    loadExternalDataFile(exported);
+    readMasterData(exported);
+    const std::string readBack = exported.Systems[PlanetCambridge];
+    EXPECT_EQ(readBack.size(), system.size());
+    EXPECT_TRUE(readBack == system);
 }
 
 TEST(EditValueWindow, TheSellsFlagNMeansSold)
