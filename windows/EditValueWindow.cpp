@@ -2,6 +2,7 @@
 
 #include "core/TradeTable.h"
 #include "platform/base/Encoding.h"
+#include "platform/base/Errors.h"
 #include "platform/base/HandlerGuard.h"
 #include "platform/widgets/PlacedControls.h"
 
@@ -117,10 +118,15 @@ void TfEditValue::ApplyClick()
     const EditField field = chosenField();
     const QString typed = Edit1->text();
     // The box takes any character; the data file holds Windows-1252 only, and
-    // "Sells" keeps just the first character.
+    // "Sells" keeps just the first character. A character the code page
+    // lacks is refused here, while the refusal can still show it as typed;
+    // no such character belongs in a price either.
     const QString kept = field == EditField::Sells ? typed.left(1) : typed;
-    if (isTextField(field) && !fitsWindows1252(kept))
-        throw unstorableTextError(fromQt(typed), field);
+    if (!fitsWindows1252(kept)) {
+        if (isTextField(field))
+            throw unstorableTextError(typed, field);
+        throw ConvertError::integer(typed);
+    }
     applyEditFieldValue(table_, field, EditLocation, EditCommodity, fromQt(typed));
 }
 

@@ -43,6 +43,18 @@ TEST(ScriptedDialogs, RecordsEveryBoxAndAnswersInOrder)
     EXPECT_EQ(dynamic_cast<ScriptedDialogs*>(&dialogs()), nullptr);
 }
 
+// A test compares a text in any characters as shown; as Windows-1252 it
+// would compare as "?", so that reading fails instead.
+TEST(ScriptedDialogs, KeepsTextsInAnyCharactersWhole)
+{
+    ScriptedDialogs boxes;
+    const QString typed = QString::fromUtf8("'\uFF11\uFF12' is not a valid integer value");
+    dialogs().showError(typed);
+    dialogs().error("Range check error");
+    EXPECT_EQ(boxes.shownTexts(Kind::Error), (std::vector<QString>{typed, QStringLiteral("Range check error")}));
+    EXPECT_THROW(boxes.errors(), std::logic_error);
+}
+
 TEST(ScriptedDialogs, PutsBackTheServiceItReplaced)
 {
     ScriptedDialogs outer;
@@ -148,6 +160,18 @@ TEST(MessageBoxes, EveryBoxShowsItsTextAsPlainCharacters)
     answerWith(readAndClose, [&] { boxes.message(typed.toStdString()); });
     answerWith(readAndClose, [&] { boxes.error(typed.toStdString()); });
     answerWith(readAndClose, [&] { boxes.askYesNo(typed.toStdString()); });
+}
+
+// A NUL would end the text on screen and hide the rest of the message.
+TEST(MessageBoxes, ANulShowsAsItsSymbolAndTheRestOfTheTextStays)
+{
+    MessageBoxDialogs boxes;
+    const auto clickOk = [](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton); };
+    const QString text = QStringLiteral("Cannot store \"Ab") + QChar(u'\0') + QStringLiteral("cd\" as the System.");
+    EXPECT_EQ(answerWith(clickOk, [&] { boxes.showError(text); }).text,
+              QString::fromUtf8("Cannot store \"Ab\u2400cd\" as the System."));
+    EXPECT_EQ(answerWith(clickOk, [&] { boxes.message(std::string("Ab\0cd", 5)); }).text,
+              QString::fromUtf8("Ab\u2400cd"));
 }
 
 // A box has a fixed size: its title bar offers the close button, and no
