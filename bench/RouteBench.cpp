@@ -35,9 +35,9 @@ class SilentDialogs : public DialogService {
 public:
     SilentDialogs() : previous_(setDialogs(this)) {}
     ~SilentDialogs() override { setDialogs(previous_); }
-    void message(const std::string&) override {}
-    bool askYesNo(const std::string&) override { return false; }
-    void error(const std::string&) override {}
+    void showMessage(const QString&) override {}
+    bool showQuestion(const QString&) override { return false; }
+    void showError(const QString&) override {}
 
 private:
     DialogService* previous_;

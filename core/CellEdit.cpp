@@ -4,6 +4,7 @@
 #include "platform/base/Checked.h"
 #include "platform/base/Collation.h"
 #include "platform/base/Convert.h"
+#include "platform/base/Encoding.h"
 
 namespace {
 
@@ -56,11 +57,12 @@ std::string editFieldValue(const TradeTable& table, EditField field, int32_t loc
     return flag ? std::string(1, flag) : std::string();
 }
 
-PlatformError unstorableTextError(const std::string& text, EditField field)
+PlatformError unstorableTextError(const QString& text, EditField field)
 {
-    return PlatformError("Cannot store \"" + text + "\" as the " + editFieldCaption(field)
-                         + ": the data file cannot hold a comma, a line break, a NUL or a character outside "
-                           "Windows-1252.");
+    return PlatformError(QStringLiteral("Cannot store \"") + text + QStringLiteral("\" as the ")
+                         + QLatin1String(editFieldCaption(field))
+                         + QStringLiteral(": the data file cannot hold a comma, a line break, a NUL or a "
+                                          "character outside Windows-1252."));
 }
 
 void applyEditFieldValue(TradeTable& table, EditField field, int32_t location, int32_t commodity,
@@ -69,7 +71,7 @@ void applyEditFieldValue(TradeTable& table, EditField field, int32_t location, i
     if (text.empty() && field != EditField::Sells)
         return;
     if (isTextField(field) && !storableValue(keptText(field, text)))
-        throw unstorableTextError(text, field);
+        throw unstorableTextError(toQt(text), field);
 
     switch (field) {
     case EditField::Location:

@@ -24,8 +24,9 @@ std::string keptText(EditField field, const std::string& text);
 // outside its list throws ListIndexError, a table index RangeError.
 std::string editFieldValue(const TradeTable& table, EditField field, int32_t location, int32_t commodity);
 
-// The error for a text the data file cannot hold, naming the field by caption.
-PlatformError unstorableTextError(const std::string& text, EditField field);
+// The error for a text the data file cannot hold, naming the field by caption;
+// the text as typed, in any characters.
+PlatformError unstorableTextError(const QString& text, EditField field);
 
 // Writes text into the field at the cell and sets DataChanged. An empty text
 // writes nothing unless the field is "Sells" (an empty flag: not sold). A

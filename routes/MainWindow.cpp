@@ -219,7 +219,7 @@ void TfMain::closeEvent(QCloseEvent* event)
         JvFormStorage1->save(false);
         settingsWritten_ = true;
     } catch (const PlatformError& error) {
-        dialogs().error(error.what());
+        dialogs().showError(error.text());
     }
     bool closeAccepted = true;
     runGuarded([&] {

@@ -2,6 +2,7 @@
 
 #include "core/TradeTable.h"
 #include "platform/base/Encoding.h"
+#include "platform/base/Errors.h"
 #include "platform/base/HandlerGuard.h"
 #include "platform/widgets/PlacedControls.h"
 
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <iterator>
+#include <limits>
 
 TfEditValue* fEditValue = nullptr;
 int32_t EditLocation = 0;
@@ -50,6 +52,9 @@ TfEditValue::TfEditValue(TradeTable& table, QWidget* parent)
 
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(8, 100, 265, 21);
+    // No length limit of its own (QLineEdit would cut a paste at 32,767
+    // characters without a word, and Apply would store the shortened text).
+    Edit1->setMaxLength(std::numeric_limits<int>::max());
 
     Button1 = placedButton(this, QStringLiteral("&OK"), {43, 132, 61, 21});
     Button2 = placedButton(this, QStringLiteral("&Cancel"), {111, 132, 61, 21});
@@ -113,10 +118,15 @@ void TfEditValue::ApplyClick()
     const EditField field = chosenField();
     const QString typed = Edit1->text();
     // The box takes any character; the data file holds Windows-1252 only, and
-    // "Sells" keeps just the first character.
+    // "Sells" keeps just the first character. A character the code page
+    // lacks is refused here, while the refusal can still show it as typed;
+    // no such character belongs in a price either.
     const QString kept = field == EditField::Sells ? typed.left(1) : typed;
-    if (isTextField(field) && !fitsWindows1252(kept))
-        throw unstorableTextError(fromQt(typed), field);
+    if (!fitsWindows1252(kept)) {
+        if (isTextField(field))
+            throw unstorableTextError(typed, field);
+        throw ConvertError::integer(typed);
+    }
     applyEditFieldValue(table_, field, EditLocation, EditCommodity, fromQt(typed));
 }
 

@@ -41,7 +41,8 @@ public:
     void PriceClick();
     void SellsClick();
     // Writes the text box into the chosen field (applyEditFieldValue).
-    // Also refuses text with a character Windows-1252 cannot hold.
+    // Also refuses text with a character Windows-1252 cannot hold, with a
+    // message that quotes the text as typed.
     void ApplyClick();
     // "&OK": applies, then hides; a failed apply leaves the window shown.
     void Button1Click();

@@ -8,24 +8,29 @@ namespace {
 // dump run that fails, a fuzzer) reports on standard error instead.
 class StandardErrorDialogs : public DialogService {
 public:
-    void message(const std::string& text) override { print("", text); }
-    bool askYesNo(const std::string& text) override
+    void showMessage(const QString& text) override { print("", text); }
+    bool showQuestion(const QString& text) override
     {
         print("question (answered No): ", text);
         return false;
     }
-    void error(const std::string& text) override { print("error: ", text); }
+    void showError(const QString& text) override { print("error: ", text); }
 
 private:
-    static void print(const char* kind, const std::string& text)
+    static void print(const char* kind, const QString& text)
     {
-        std::fprintf(stderr, "Orvanel: %s%s\n", kind, text.c_str());
+        std::fprintf(stderr, "Orvanel: %s%s\n", kind, boxText(text).toLocal8Bit().constData());
     }
 };
 
 DialogService* installed = nullptr;
 
 } // namespace
+
+QString boxText(QString text)
+{
+    return text.replace(QChar(u'\0'), QChar(0x2400));
+}
 
 DialogService& dialogs()
 {

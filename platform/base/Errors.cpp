@@ -1,5 +1,17 @@
 #include "platform/base/Errors.h"
 
+#include "platform/base/Encoding.h"
+
+PlatformError::PlatformError(const std::string& message)
+    : std::runtime_error(message), text_(toQt(message))
+{
+}
+
+PlatformError::PlatformError(const QString& message)
+    : std::runtime_error(fromQt(message)), text_(message)
+{
+}
+
 ListIndexError::ListIndexError(long long index)
     : PlatformError("List index out of bounds (" + std::to_string(index) + ")")
 {
@@ -7,7 +19,12 @@ ListIndexError::ListIndexError(long long index)
 
 ConvertError ConvertError::integer(const std::string& text)
 {
-    return ConvertError("'" + text + "' is not a valid integer value");
+    return integer(toQt(text));
+}
+
+ConvertError ConvertError::integer(const QString& text)
+{
+    return ConvertError(u'\'' + text + QStringLiteral("' is not a valid integer value"));
 }
 
 ConvertError ConvertError::floating(const std::string& text)

@@ -1,12 +1,25 @@
 #pragma once
 // The errors the program reports to the user. Each carries the exact text the
-// error box shows; texts hold Windows-1252 bytes like all trade data.
+// error box shows (text()). what() holds it in Windows-1252 like all trade
+// data, ending at a NUL, and with "?" for a character the code page lacks.
+#include <QString>
 #include <stdexcept>
 #include <string>
 
 class PlatformError : public std::runtime_error {
 public:
-    explicit PlatformError(const std::string& message) : std::runtime_error(message) {}
+    // A message in Windows-1252, as the program's own texts and trade data are.
+    explicit PlatformError(const std::string& message);
+    explicit PlatformError(const char* message) : PlatformError(std::string(message)) {}
+    // A message that may hold any character, such as a text the user typed
+    // that the trade data could never hold.
+    explicit PlatformError(const QString& message);
+
+    // The whole message as the error box shows it, a NUL in it included.
+    const QString& text() const noexcept { return text_; }
+
+private:
+    QString text_;
 };
 
 // "List index out of bounds (%d)"
@@ -19,6 +32,8 @@ public:
 class ConvertError : public PlatformError {
 public:
     static ConvertError integer(const std::string& text);
+    // The same for a text as the user typed it, in any characters.
+    static ConvertError integer(const QString& text);
     static ConvertError floating(const std::string& text);
 
 private:

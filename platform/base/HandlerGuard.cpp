@@ -1,17 +1,19 @@
 #include "platform/base/HandlerGuard.h"
 
 #include "platform/base/Dialogs.h"
+#include "platform/base/Errors.h"
 
 #include <exception>
 
 namespace {
 
-void report(const char* text) noexcept
+template <class Show>
+void report(const Show& show) noexcept
 {
     // Showing the box can fail too (out of memory); the error is then lost
     // rather than thrown into the event loop.
     try {
-        dialogs().error(text);
+        show();
     } catch (...) {
     }
 }
@@ -22,9 +24,12 @@ void runGuarded(const std::function<void()>& handler)
 {
     try {
         handler();
+    } catch (const PlatformError& e) {
+        // The whole message, in any characters: what() would end at a NUL.
+        report([&] { dialogs().showError(e.text()); });
     } catch (const std::exception& e) {
-        report(e.what());
+        report([&] { dialogs().error(e.what()); });
     } catch (...) {
-        report("Unknown error");
+        report([] { dialogs().error("Unknown error"); });
     }
 }

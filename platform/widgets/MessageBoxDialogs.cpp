@@ -1,7 +1,5 @@
 #include "platform/widgets/MessageBoxDialogs.h"
 
-#include "platform/base/Encoding.h"
-
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -17,7 +15,9 @@ QString title()
 }
 
 // Room a window manager's title bar takes besides the title: the window
-// menu or icon, minimize, maximize and close, and the margins between.
+// menu or icon, minimize, maximize and close, and the margins between. A
+// box asks for the close button only, but some window managers (openbox)
+// draw minimize and maximize regardless.
 constexpr int TitleBarButtonsWidth = 4 * 24 + 24;
 
 // A box no narrower than its title needs in the window manager's title bar.
@@ -41,11 +41,19 @@ void keepTitleWhole(QMessageBox& box)
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
-int run(QMessageBox::Icon icon, const std::string& text, QMessageBox::StandardButtons buttons,
+int run(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
         QMessageBox::StandardButton escapeButton = QMessageBox::NoButton)
 {
-    QMessageBox box(icon, title(), toQt(text), buttons, QApplication::activeWindow());
+    // A box has a fixed size and nothing to minimize, so its title bar offers
+    // the close button only; without CustomizeWindowHint the window manager
+    // is asked for every button.
+    QMessageBox box(icon, title(), boxText(text), buttons, QApplication::activeWindow(),
+                    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                        | Qt::WindowCloseButtonHint);
+    // The text is shown as given: a name the user typed may hold "<b>" or
+    // "&amp;", which a guessed rich text would render instead of showing.
+    box.setTextFormat(Qt::PlainText);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     if (escapeButton != QMessageBox::NoButton)
@@ -56,19 +64,19 @@ int run(QMessageBox::Icon icon, const std::string& text, QMessageBox::StandardBu
 
 } // namespace
 
-void MessageBoxDialogs::message(const std::string& text)
+void MessageBoxDialogs::showMessage(const QString& text)
 {
     run(QMessageBox::NoIcon, text, QMessageBox::Ok);
 }
 
-bool MessageBoxDialogs::askYesNo(const std::string& text)
+bool MessageBoxDialogs::showQuestion(const QString& text)
 {
     // Escape (or closing the box) answers No.
     return run(QMessageBox::Warning, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No) ==
            QMessageBox::Yes;
 }
 
-void MessageBoxDialogs::error(const std::string& text)
+void MessageBoxDialogs::showError(const QString& text)
 {
     run(QMessageBox::Critical, text, QMessageBox::Ok);
 }

@@ -5,7 +5,7 @@
 
 class MessageBoxDialogs : public DialogService {
 public:
-    void message(const std::string& text) override;
-    bool askYesNo(const std::string& text) override;
-    void error(const std::string& text) override;
+    void showMessage(const QString& text) override;
+    bool showQuestion(const QString& text) override;
+    void showError(const QString& text) override;
 };

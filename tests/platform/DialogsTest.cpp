@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -39,6 +41,18 @@ TEST(ScriptedDialogs, RecordsEveryBoxAndAnswersInOrder)
         EXPECT_TRUE(boxes.shown().empty());
     }
     EXPECT_EQ(dynamic_cast<ScriptedDialogs*>(&dialogs()), nullptr);
+}
+
+// A test compares a text in any characters as shown; as Windows-1252 it
+// would compare as "?", so that reading fails instead.
+TEST(ScriptedDialogs, KeepsTextsInAnyCharactersWhole)
+{
+    ScriptedDialogs boxes;
+    const QString typed = QString::fromUtf8("'\uFF11\uFF12' is not a valid integer value");
+    dialogs().showError(typed);
+    dialogs().error("Range check error");
+    EXPECT_EQ(boxes.shownTexts(Kind::Error), (std::vector<QString>{typed, QStringLiteral("Range check error")}));
+    EXPECT_THROW(boxes.errors(), std::logic_error);
 }
 
 TEST(ScriptedDialogs, PutsBackTheServiceItReplaced)
@@ -124,6 +138,60 @@ TEST(MessageBoxes, MessageAndErrorCarryTheTitleAndAnOkButton)
     EXPECT_EQ(error.text, "Integer overflow");
     EXPECT_EQ(error.icon, QMessageBox::Critical);
     EXPECT_EQ(error.buttons, QMessageBox::Ok);
+}
+
+// Markup in a text the user typed is shown, not rendered: Qt would take
+// "<b>5</b>" for rich text and show a bold 5.
+TEST(MessageBoxes, EveryBoxShowsItsTextAsPlainCharacters)
+{
+    MessageBoxDialogs boxes;
+    const QString typed = QStringLiteral("'<b>5</b>' is not a valid integer value");
+    const auto readAndClose = [&](QMessageBox& box) {
+        EXPECT_EQ(box.textFormat(), Qt::PlainText);
+        EXPECT_EQ(box.text(), typed);
+        const QList<QLabel*> labels = box.findChildren<QLabel*>();
+        const auto shown = std::find_if(labels.begin(), labels.end(), [&](QLabel* label) {
+            return label->text() == typed;
+        });
+        ASSERT_NE(shown, labels.end());
+        EXPECT_EQ((*shown)->textFormat(), Qt::PlainText);
+        box.done(QMessageBox::No);
+    };
+    answerWith(readAndClose, [&] { boxes.message(typed.toStdString()); });
+    answerWith(readAndClose, [&] { boxes.error(typed.toStdString()); });
+    answerWith(readAndClose, [&] { boxes.askYesNo(typed.toStdString()); });
+}
+
+// A NUL would end the text on screen and hide the rest of the message.
+TEST(MessageBoxes, ANulShowsAsItsSymbolAndTheRestOfTheTextStays)
+{
+    MessageBoxDialogs boxes;
+    const auto clickOk = [](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton); };
+    const QString text = QStringLiteral("Cannot store \"Ab") + QChar(u'\0') + QStringLiteral("cd\" as the System.");
+    EXPECT_EQ(answerWith(clickOk, [&] { boxes.showError(text); }).text,
+              QString::fromUtf8("Cannot store \"Ab\u2400cd\" as the System."));
+    EXPECT_EQ(answerWith(clickOk, [&] { boxes.message(std::string("Ab\0cd", 5)); }).text,
+              QString::fromUtf8("Ab\u2400cd"));
+}
+
+// A box has a fixed size: its title bar offers the close button, and no
+// minimize or maximize button that the window manager would add unasked.
+TEST(MessageBoxes, EveryBoxOffersOnlyTheCloseButton)
+{
+    MessageBoxDialogs boxes;
+    const auto readAndClose = [](QMessageBox& box) {
+        const Qt::WindowFlags flags = box.windowFlags();
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        box.done(QMessageBox::No);
+    };
+    answerWith(readAndClose, [&] { boxes.message("Complete."); });
+    answerWith(readAndClose, [&] { boxes.error("Integer overflow"); });
+    answerWith(readAndClose, [&] { boxes.askYesNo("Save?"); });
 }
 
 // A window manager shows the title in bold beside three or four title-bar

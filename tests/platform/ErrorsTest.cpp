@@ -11,7 +11,7 @@ TEST(Errors, CarryTheTextsTheErrorBoxShows)
     const std::vector<std::pair<std::string, std::string>> cases = {
         {ListIndexError(161).what(), "List index out of bounds (161)"},
         {ListIndexError(-1).what(), "List index out of bounds (-1)"},
-        {ConvertError::integer("12a").what(), "'12a' is not a valid integer value"},
+        {ConvertError::integer(std::string("12a")).what(), "'12a' is not a valid integer value"},
         {ConvertError::floating(" 1.5 ").what(), "' 1.5 ' is not a valid floating point value"},
         {RangeError().what(), "Range check error"},
         {IntOverflowError().what(), "Integer overflow"},

@@ -24,6 +24,18 @@ TEST(HandlerGuard, ShowsTheErrorAndKeepsWhatTheHandlerChanged)
     EXPECT_EQ(boxes.errors(), (std::vector<std::string>{"List index out of bounds (161)", "plain failure", "Unknown error"}));
 }
 
+// The error box gets the whole message, in whatever characters it holds:
+// what() would end at the NUL and show the omega as "?".
+TEST(HandlerGuard, ShowsAPlatformErrorsWholeText)
+{
+    ScriptedDialogs boxes;
+    const QString typed = QString::fromUtf8("Cannot store \"\u03A9") + QChar(u'\0') + QStringLiteral("mega\".");
+    runGuarded([&] { throw PlatformError(typed); });
+    runGuarded([&] { throw PlatformError(std::string("Ab\0cd \xFC", 7)); });
+    EXPECT_EQ(boxes.shownTexts(ScriptedDialogs::Kind::Error),
+              (std::vector<QString>{typed, QStringLiteral("Ab") + QChar(u'\0') + QString::fromUtf8("cd \u00FC")}));
+}
+
 class Counter {
 public:
     void bump() { ++count; }

@@ -420,9 +420,9 @@ TEST_F(RouteSearchWindow, ACloseDuringTheSearchWaitsForItsEnd)
     struct ClosingDialogs : ScriptedDialogs {
         TfMain* main = nullptr;
         bool visibleAfterClose = false;
-        void message(const std::string& text) override
+        void showMessage(const QString& text) override
         {
-            ScriptedDialogs::message(text);
+            ScriptedDialogs::showMessage(text);
             main->close();
             visibleAfterClose = main->isVisible();
         }

@@ -1,5 +1,7 @@
 #include "tests/support/ScriptedDialogs.h"
 
+#include "platform/base/Encoding.h"
+
 #include <stdexcept>
 
 ScriptedDialogs::ScriptedDialogs()
@@ -15,6 +17,17 @@ ScriptedDialogs::~ScriptedDialogs()
 std::vector<std::string> ScriptedDialogs::texts(Kind kind) const
 {
     std::vector<std::string> result;
+    for (const QString& text : shownTexts(kind)) {
+        if (!fitsWindows1252(text))
+            throw std::logic_error("Not a Windows-1252 text, read it with shownTexts: " + text.toStdString());
+        result.push_back(fromQt(text));
+    }
+    return result;
+}
+
+std::vector<QString> ScriptedDialogs::shownTexts(Kind kind) const
+{
+    std::vector<QString> result;
     for (const Shown& box : shown_) {
         if (box.kind == kind)
             result.push_back(box.text);
@@ -22,22 +35,22 @@ std::vector<std::string> ScriptedDialogs::texts(Kind kind) const
     return result;
 }
 
-void ScriptedDialogs::message(const std::string& text)
+void ScriptedDialogs::showMessage(const QString& text)
 {
     shown_.push_back({Kind::Message, text});
 }
 
-bool ScriptedDialogs::askYesNo(const std::string& text)
+bool ScriptedDialogs::showQuestion(const QString& text)
 {
     shown_.push_back({Kind::Question, text});
     if (answers_.empty())
-        throw std::logic_error("No answer queued for the question: " + text);
+        throw std::logic_error("No answer queued for the question: " + fromQt(text));
     const bool yes = answers_.front();
     answers_.pop_front();
     return yes;
 }
 
-void ScriptedDialogs::error(const std::string& text)
+void ScriptedDialogs::showError(const QString& text)
 {
     shown_.push_back({Kind::Error, text});
 }

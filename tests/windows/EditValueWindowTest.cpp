@@ -3,6 +3,7 @@
 // kind of apply, OK, Cancel, the close box and the placement they keep.
 #include "windows/EditValueWindow.h"
 
+#include "core/ExternalDataFile.h"
 #include "core/MasterData.h"
 #include "core/TradeTable.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -156,6 +157,33 @@ TEST(EditValueWindow, ApplyWritesTheChosenFieldOrNothing)
         EXPECT_TRUE(editor.window.isVisible());
         EXPECT_EQ(editor.shownText(), c.text);
     }
+}
+
+// The text box sets no length of its own: a long text is applied and
+// exported whole, and the next load reads it back.
+TEST(EditValueWindow, ALongTextIsAppliedAndExportedWhole)
+{
+    const std::string system = std::string(39'990, 'S') + " Cambridge";
+    Editor editor;
+    editor.open();
+    editor.choose(&TfEditValue::Systems);
+    editor.enter(QString::fromStdString(system));
+    EXPECT_EQ(editor.window.Edit1->text().size(), 40'000);
+    QTest::mouseClick(editor.window.Apply, Qt::LeftButton);
+    EXPECT_TRUE(editor.boxes.errors().empty());
+    // Compared whole, reported by length: a failure prints no 40,000 letters.
+    const std::string stored = editor.stored(EditField::System);
+    EXPECT_EQ(stored.size(), system.size());
+    EXPECT_TRUE(stored == system);
+
+    buildMasterDataFile(editor.table);
+    writeExternalDataFile(editor.table);
+    TradeTable exported;
+    loadExternalDataFile(exported);
+    readMasterData(exported);
+    const std::string readBack = exported.Systems[PlanetCambridge];
+    EXPECT_EQ(readBack.size(), system.size());
+    EXPECT_TRUE(readBack == system);
 }
 
 TEST(EditValueWindow, TheSellsFlagNMeansSold)
@@ -329,19 +357,18 @@ TEST(EditValueWindow, TextTheDataFileCannotHoldIsRefused)
         FieldButton button;
         EditField field;
         QString text;
-        const char* shownInError; // nullptr: accepted, stored as keptText
-        const char* stored;
+        const char* stored; // nullptr: refused, the message showing the text as typed
     } cases[] = {
-        {&TfEditValue::Location, EditField::Location, QStringLiteral("Planet Cambridge, Ring"), "Planet Cambridge, Ring", nullptr},
-        {&TfEditValue::Systems, EditField::System, QStringLiteral("Cam,bridge"), "Cam,bridge", nullptr},
-        {&TfEditValue::Territory, EditField::Territory, QStringLiteral("Line\nBreak"), "Line\nBreak", nullptr},
-        {&TfEditValue::OwnedBy, EditField::OwnedBy, QStringLiteral("Carriage\rReturn"), "Carriage\rReturn", nullptr},
-        {&TfEditValue::ShipsSold, EditField::ShipsSold, QString::fromUtf8("Piranha \u2126"), "Piranha ?", nullptr},
-        {&TfEditValue::Commodity, EditField::Commodity, QString::fromUtf8("Gold \U0001F947"), "Gold ?", nullptr},
-        {&TfEditValue::Sells, EditField::Sells, QStringLiteral(",Y"), ",Y", nullptr},
-        {&TfEditValue::Sells, EditField::Sells, QString::fromUtf8("\u2713"), "?", nullptr},
-        {&TfEditValue::Sells, EditField::Sells, QString::fromUtf8("Y\u2713"), nullptr, "Y"},
-        {&TfEditValue::Systems, EditField::System, QString::fromUtf8("Cambridge \u20AC \u00FC"), nullptr, "Cambridge \x80 \xFC"},
+        {&TfEditValue::Location, EditField::Location, QStringLiteral("Planet Cambridge, Ring"), nullptr},
+        {&TfEditValue::Systems, EditField::System, QStringLiteral("Cam,bridge"), nullptr},
+        {&TfEditValue::Territory, EditField::Territory, QStringLiteral("Line\nBreak"), nullptr},
+        {&TfEditValue::OwnedBy, EditField::OwnedBy, QStringLiteral("Carriage\rReturn"), nullptr},
+        {&TfEditValue::ShipsSold, EditField::ShipsSold, QString::fromUtf8("Piranha \u2126"), nullptr},
+        {&TfEditValue::Commodity, EditField::Commodity, QString::fromUtf8("Gold \U0001F947"), nullptr},
+        {&TfEditValue::Sells, EditField::Sells, QStringLiteral(",Y"), nullptr},
+        {&TfEditValue::Sells, EditField::Sells, QString::fromUtf8("\u2713"), nullptr},
+        {&TfEditValue::Sells, EditField::Sells, QString::fromUtf8("Y\u2713"), "Y"},
+        {&TfEditValue::Systems, EditField::System, QString::fromUtf8("Cambridge \u20AC \u00FC"), "Cambridge \x80 \xFC"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(editFieldCaption(c.field) + (" " + c.text.toStdString()));
@@ -352,19 +379,53 @@ TEST(EditValueWindow, TextTheDataFileCannotHoldIsRefused)
         editor.enter(c.text);
         ASSERT_EQ(editor.window.Edit1->text(), c.text);
         QTest::mouseClick(editor.window.Apply, Qt::LeftButton);
-        if (c.shownInError) {
-            EXPECT_EQ(editor.boxes.errors(),
-                      std::vector<std::string>{std::string("Cannot store \"") + c.shownInError + "\" as the "
-                                               + editFieldCaption(c.field)
-                                               + ": the data file cannot hold a comma, a line break, a NUL or a "
-                                                 "character outside Windows-1252."});
+        if (!c.stored) {
+            EXPECT_EQ(editor.boxes.shownTexts(ScriptedDialogs::Kind::Error),
+                      std::vector<QString>{QStringLiteral("Cannot store \"") + c.text + QStringLiteral("\" as the ")
+                                           + QLatin1String(editFieldCaption(c.field))
+                                           + QStringLiteral(": the data file cannot hold a comma, a line break, "
+                                                            "a NUL or a character outside Windows-1252.")});
             EXPECT_EQ(editor.stored(c.field), old);
             EXPECT_FALSE(editor.table.DataChanged);
         } else {
-            EXPECT_TRUE(editor.boxes.errors().empty());
+            EXPECT_TRUE(editor.boxes.shown().empty());
             EXPECT_EQ(editor.stored(c.field), c.stored);
             EXPECT_TRUE(editor.table.DataChanged);
         }
+    }
+}
+
+// A refusal is shown, not stored: it quotes the text as typed, a character
+// Windows-1252 lacks and a NUL included, and the reason after it.
+TEST(EditValueWindow, ARefusalShowsTheTextAsTyped)
+{
+    const struct {
+        FieldButton button;
+        QString text;
+        QString error;
+    } cases[] = {
+        {&TfEditValue::Systems, QString::fromUtf8("\u03A9mega"),
+         QString::fromUtf8("Cannot store \"\u03A9mega\" as the System: the data file cannot hold a comma, a line "
+                           "break, a NUL or a character outside Windows-1252.")},
+        {&TfEditValue::Price, QString::fromUtf8("\uFF11\uFF12"),
+         QString::fromUtf8("'\uFF11\uFF12' is not a valid integer value")},
+        {&TfEditValue::Systems, QStringLiteral("Ab") + QChar(u'\0') + QStringLiteral("cd"),
+         QStringLiteral("Cannot store \"Ab") + QChar(u'\0')
+             + QStringLiteral("cd\" as the System: the data file cannot hold a comma, a line break, a NUL or a "
+                              "character outside Windows-1252.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error.toStdString());
+        Editor editor;
+        editor.open();
+        editor.choose(c.button);
+        editor.enter(c.text);
+        ASSERT_EQ(editor.window.Edit1->text(), c.text);
+        QTest::mouseClick(editor.window.Apply, Qt::LeftButton);
+        EXPECT_EQ(editor.boxes.shownTexts(ScriptedDialogs::Kind::Error), std::vector<QString>{c.error});
+        EXPECT_EQ(editor.stored(EditField::System), "Cambridge");
+        EXPECT_EQ(editor.stored(EditField::Price), "543");
+        EXPECT_FALSE(editor.table.DataChanged);
     }
 }
 
