@@ -4,6 +4,7 @@
 #include "platform/base/Errors.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -16,6 +17,15 @@ namespace {
 }
 
 } // namespace
+
+std::string readWholeFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
 
 void writeWholeFile(const QString& path, std::string_view bytes)
 {

@@ -1,9 +1,16 @@
 #pragma once
-// The one way the program writes a file (ORV.Ini, ORV.Dat, the dumps,
-// "Commodities.txt"): the whole content at once, into a temporary file that
-// replaces the old one only when every byte has reached it.
+// Whole files at once. The one way the program writes a file (ORV.Ini,
+// ORV.Dat, the dumps, "Commodities.txt"): the whole content into a temporary
+// file that replaces the old one only when every byte has reached it. And
+// the one way it reads a file as a whole: the settings file, the built-in
+// resources.
 #include <QString>
+#include <string>
 #include <string_view>
+
+// The whole content of the file at path (a resource path ":/..." as well),
+// byte for byte; empty when the file cannot be read.
+std::string readWholeFile(const QString& path);
 
 // Writes bytes as the whole content of the file at path. On any failure the
 // old file stays exactly as it was and FileError::create is thrown, naming
