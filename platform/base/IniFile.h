@@ -9,7 +9,8 @@
 
 class IniFile {
 public:
-    // Reads the file when it exists; a missing or unreadable file reads as empty.
+    // Reads the file when it exists; a missing or unreadable file, or one that
+    // is no regular file (a pipe, a device), reads as empty.
     // displayName is the name error messages give (".\ORV.Ini").
     IniFile(QString path, std::string displayName);
 
