@@ -151,3 +151,8 @@ QString settingsFilePath()
 {
     return QDir::current().absoluteFilePath(QStringLiteral("ORV.Ini"));
 }
+
+IniFile openSettingsFile()
+{
+    return IniFile(settingsFilePath(), settingsFileDisplayName());
+}

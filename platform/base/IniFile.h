@@ -54,3 +54,5 @@ private:
 // Path and display name of the settings file in the working directory.
 QString settingsFilePath();
 inline const char* settingsFileDisplayName() { return ".\\ORV.Ini"; }
+// The settings file as it is now, read afresh.
+IniFile openSettingsFile();

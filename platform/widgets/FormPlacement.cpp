@@ -100,7 +100,7 @@ void FormPlacement::saveAllAtExit()
 void FormPlacement::save(bool destroying)
 {
     // Read afresh, so that what other windows wrote meanwhile is kept.
-    IniFile ini(settingsFilePath(), settingsFileDisplayName());
+    IniFile ini = openSettingsFile();
     writePlacement(ini, section_, *window_, destroying);
     ini.save();
 }
@@ -112,7 +112,7 @@ bool FormPlacement::eventFilter(QObject* watched, QEvent* event)
     // A spontaneous show is the window system bringing the window back (from
     // minimized, say); only a show by the program restores the placement.
     if (event->type() == QEvent::Show && !event->spontaneous()) {
-        const IniFile ini(settingsFilePath(), settingsFileDisplayName());
+        const IniFile ini = openSettingsFile();
         if (!restorePlacement(ini, section_, *window_) && !shown_)
             centerOnScreen(*window_);
         shown_ = true;

@@ -37,14 +37,9 @@ protected:
     }
 };
 
-IniFile settings()
-{
-    return IniFile(settingsFilePath(), settingsFileDisplayName());
-}
-
 void storePlacement(const std::string& section, const char* normPos)
 {
-    IniFile ini = settings();
+    IniFile ini = openSettingsFile();
     ini.write(section, "PixelsPerInch", "96");
     ini.write(section, "ShowCmd", "1");
     ini.write(section, "NormPos", normPos);
@@ -101,7 +96,7 @@ TEST_F(FormPlacementTest, HidingFromCodeWritesNothing)
 
 TEST_F(FormPlacementTest, TheCloseBoxWritesThePlaceIntoItsOwnSectionKeepingTheOthers)
 {
-    IniFile ini = settings();
+    IniFile ini = openSettingsFile();
     ini.write("Settings", "Money_Value", "5000");
     ini.save();
     showAndWait(window);
@@ -109,7 +104,7 @@ TEST_F(FormPlacementTest, TheCloseBoxWritesThePlaceIntoItsOwnSectionKeepingTheOt
     window.windowHandle()->close();
     EXPECT_FALSE(window.isVisible());
 
-    const IniFile written = settings();
+    const IniFile written = openSettingsFile();
     EXPECT_EQ(written.readString("Reputation", "FormVersion", ""), "0");
     EXPECT_EQ(written.readString("Reputation", "NormPos", ""), "40,30,390,230");
     EXPECT_EQ(written.readString("Reputation", "Visible", ""), "0");
@@ -143,7 +138,7 @@ TEST_F(FormPlacementTest, AtExitEveryWindowShownDuringTheRunWritesItsPlace)
     window.setGeometry(70, 80, 303, 175);
     FormPlacement::saveAllAtExit();
 
-    const IniFile written = settings();
+    const IniFile written = openSettingsFile();
     EXPECT_EQ(written.readString("Reputation", "NormPos", ""), "70,80,373,255");
     EXPECT_EQ(written.readString("Reputation", "Visible", ""), "1");
     EXPECT_FALSE(written.hasSection("Edit"));
@@ -225,14 +220,14 @@ TEST(FormPlacementAtExit, EachShownWindowWritesItsPlaceOnce)
     const SettingsWrites writes;
     runToExit(windows);
     EXPECT_EQ(writes.count(), 2);
-    EXPECT_EQ(settings().readString("Reputation", "Visible", ""), "1");
-    EXPECT_EQ(settings().readString("Location", "Visible", ""), "1");
+    EXPECT_EQ(openSettingsFile().readString("Reputation", "Visible", ""), "1");
+    EXPECT_EQ(openSettingsFile().readString("Location", "Visible", ""), "1");
 
     auto window = shownSecondaryWindow("Edit");
     QApplication::processEvents();
     window->windowHandle()->close();
     EXPECT_EQ(writes.count(), 1);
-    EXPECT_EQ(settings().readString("Edit", "Visible", ""), "0");
+    EXPECT_EQ(openSettingsFile().readString("Edit", "Visible", ""), "0");
 }
 
 // A full disk: one box for the exit step, none when the windows go.
@@ -265,7 +260,7 @@ TEST(FormPlacementAtExit, AFailedWriteKeepsNoOtherWindowFromWritingItsPlace)
         const FileSizeLimit limit(300);
         EXPECT_THROW(FormPlacement::saveAllAtExit(), IniWriteError);
     }
-    const IniFile written = settings();
+    const IniFile written = openSettingsFile();
     EXPECT_FALSE(written.hasSection(longName));
     EXPECT_EQ(written.readString("Edit", "Visible", ""), "1");
 }
