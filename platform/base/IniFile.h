@@ -32,8 +32,6 @@ public:
     // ("Unable to write to <displayName>") when that fails, the old file kept.
     void save() const;
 
-    const QString& path() const { return path_; }
-
 private:
     // A "key=value" line, or (keyed false) a line that is no key, kept as
     // it stands in value.
