@@ -2,8 +2,8 @@
 
 #include "platform/base/Convert.h"
 #include "platform/base/Errors.h"
+#include "platform/base/WholeFile.h"
 
-#include <QFile>
 #include <algorithm>
 
 // The resource lives in a static library, so it has to be registered by hand;
@@ -23,11 +23,7 @@ int flagField(int commodity) { return 6 + 2 * commodity; }
 std::string readResource(const QString& name)
 {
     registerResources();
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+    return readWholeFile(name);
 }
 
 // Adds the five names of a location line; the Short lists keep one of each.

@@ -6,9 +6,9 @@
 #include "platform/widgets/PlacedControls.h"
 #include "platform/base/SystemQuery.h"
 #include "platform/widgets/UrlLink.h"
+#include "platform/base/WholeFile.h"
 #include "platform/widgets/WindowPlacement.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QLabel>
@@ -39,10 +39,8 @@ const QString ContactAddress = QStringLiteral("orvanel@example.org");
 // The built-in help, one paragraph a line; the box wraps the paragraphs.
 QString helpText()
 {
-    QFile file(QStringLiteral(":/about/abouthelp.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromUtf8(file.readAll());
+    const std::string bytes = readWholeFile(QStringLiteral(":/about/abouthelp.txt"));
+    QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     return text;

@@ -6,7 +6,6 @@
 #include "platform/base/WholeFile.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -25,22 +24,13 @@ bool sameName(std::string_view a, std::string_view b)
     return a.size() == b.size() && lowerAscii(a) == lowerAscii(b);
 }
 
-std::string readAllBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
-}
-
 } // namespace
 
 IniFile::IniFile(QString path, std::string displayName) : path_(std::move(path)), displayName_(std::move(displayName))
 {
     // Unlike a name list, the settings file does not end at a NUL byte: a
     // line holding one is kept as it stands, and so is every line after it.
-    for (const std::string& line : splitLines(readAllBytes(path_))) {
+    for (const std::string& line : splitLines(readWholeFile(path_))) {
         const std::string_view trimmed = trimBlanks(line);
         if (trimmed.empty())
             continue;
@@ -160,4 +150,9 @@ void IniFile::save() const
 QString settingsFilePath()
 {
     return QDir::current().absoluteFilePath(QStringLiteral("ORV.Ini"));
+}
+
+IniFile openSettingsFile()
+{
+    return IniFile(settingsFilePath(), settingsFileDisplayName());
 }

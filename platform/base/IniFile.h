@@ -9,7 +9,8 @@
 
 class IniFile {
 public:
-    // Reads the file when it exists; a missing or unreadable file reads as empty.
+    // Reads the file when it exists; a missing or unreadable file, or one that
+    // is no regular file (a pipe, a device), reads as empty.
     // displayName is the name error messages give (".\ORV.Ini").
     IniFile(QString path, std::string displayName);
 
@@ -31,8 +32,6 @@ public:
     // ("Unable to write to <displayName>") when that fails, the old file kept.
     void save() const;
 
-    const QString& path() const { return path_; }
-
 private:
     // A "key=value" line, or (keyed false) a line that is no key, kept as
     // it stands in value.
@@ -53,3 +52,5 @@ private:
 // Path and display name of the settings file in the working directory.
 QString settingsFilePath();
 inline const char* settingsFileDisplayName() { return ".\\ORV.Ini"; }
+// The settings file as it is now, read afresh.
+IniFile openSettingsFile();

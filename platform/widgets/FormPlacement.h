@@ -19,8 +19,10 @@ public:
     // Writes the placement if the window was shown during the run;
     // IniWriteError when the settings file cannot be written.
     void saveIfShown();
-    // The exit step: every live FormPlacement saves if shown; IniWriteError
-    // as above.
+    // The exit step: every live FormPlacement saves if shown, each one
+    // tried even after another failed; the first IniWriteError is passed on.
+    // The closes the application sends its windows as it quits write
+    // nothing, so this is the one write of each window at exit.
     static void saveAllAtExit();
 
 protected:

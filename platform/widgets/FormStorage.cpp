@@ -56,7 +56,7 @@ void FormStorage::setStoredValue(const std::string& name, std::string value)
 
 void FormStorage::restore()
 {
-    const IniFile ini(settingsFilePath(), settingsFileDisplayName());
+    const IniFile ini = openSettingsFile();
     if (!restorePlacement(ini, section_, *window_))
         centerOnScreen(*window_);
     for (const Property& property : properties_) {
@@ -81,7 +81,7 @@ void FormStorage::restore()
 void FormStorage::save(bool destroying)
 {
     // Read afresh, so that what other windows wrote meanwhile is kept.
-    IniFile ini(settingsFilePath(), settingsFileDisplayName());
+    IniFile ini = openSettingsFile();
     writePlacement(ini, section_, *window_, destroying);
     for (const Property& property : properties_)
         ini.write(section_, property.name, property.read());

@@ -1,14 +1,20 @@
 // The built program as a separate process: beyond a file size limit a write
 // must fail with its error, which the user is told, and never end the
-// program by the signal the system sends.
+// program by the signal the system sends; a settings file that is no regular
+// file must not hold up the start.
+#include <QDeadlineTimer>
 #include <QDir>
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <fstream>
 #include <poll.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,7 +23,8 @@ namespace {
 // A child process of the built program, its standard error in a pipe.
 class ProgramProcess {
 public:
-    ProgramProcess(const char* argument, rlim_t fileSizeLimit)
+    // argument: the one command-line argument, or none when null.
+    explicit ProgramProcess(const char* argument = nullptr, rlim_t fileSizeLimit = RLIM_INFINITY)
     {
         int fds[2];
         if (pipe(fds) != 0)
@@ -69,6 +76,20 @@ public:
         return output;
     }
 
+    // Waits until the program's main thread waits for events, which it
+    // first does in its event loop, after the main window is shown and its
+    // settings read; false when the program ends or a minute passes first.
+    bool reachesTheEventLoop()
+    {
+        const QDeadlineTimer deadline(60000);
+        while (!waitsForEvents()) {
+            if (!running() || deadline.hasExpired())
+                return false;
+            poll(nullptr, 0, 10);
+        }
+        return true;
+    }
+
     bool running()
     {
         if (pid_ <= 0 || reaped_)
@@ -92,6 +113,19 @@ public:
     int status() const { return status_; }
 
 private:
+    // The system call the main thread waits in ("running" while it runs).
+    bool waitsForEvents() const
+    {
+        std::ifstream current("/proc/" + std::to_string(pid_) + "/syscall");
+        long number = -1;
+        current >> number;
+#ifdef SYS_poll
+        if (number == SYS_poll)
+            return true;
+#endif
+        return number == SYS_ppoll;
+    }
+
     pid_t pid_ = -1;
     int stderr_ = -1;
     int status_ = 0;
@@ -112,6 +146,23 @@ TEST(ProgramProcess, ADumpBeyondTheFileSizeLimitIsReportedAndTheProgramRunsOn)
     ASSERT_TRUE(program.running()) << "ended with status " << program.status() << ":\n" << output;
     EXPECT_EQ(program.terminate(), SIGTERM);
     EXPECT_FALSE(QDir().exists("Locations.txt"));
+}
+
+// A pipe waits for a writer when it is opened for reading; the program
+// starts as without a settings file and never opens it.
+TEST(ProgramProcess, ASettingsFileThatIsAPipeDoesNotHoldUpTheStart)
+{
+    ASSERT_EQ(mkfifo("ORV.Ini", 0600), 0);
+    ProgramProcess program;
+    ASSERT_TRUE(program.started());
+    EXPECT_TRUE(program.reachesTheEventLoop()) << "still starting after a minute";
+    ASSERT_TRUE(program.running()) << "ended with status " << program.status();
+    // Opening the pipe to write without waiting fails while it has no reader.
+    const int writer = open("ORV.Ini", O_WRONLY | O_NONBLOCK);
+    EXPECT_EQ(writer < 0 ? errno : 0, ENXIO) << "the program has the pipe open";
+    if (writer >= 0)
+        close(writer);
+    EXPECT_EQ(program.terminate(), SIGTERM);
 }
 
 } // namespace

@@ -47,12 +47,12 @@ void expectWithinBounds(const Chooser& chooser, const NumericEntry& entry)
 
 void expectNothingLostThroughSave(const uint8_t* data, size_t size)
 {
-    const IniFile read(settingsFilePath(), settingsFileDisplayName());
+    const IniFile read = openSettingsFile();
     fuzzCheck(linesWithText(read.text()) == linesWithText({reinterpret_cast<const char*>(data), size}),
               "the reader dropped a line");
     if (!endsInPlatformErrorAtWorst([&] { read.save(); }))
         return;
-    const IniFile reread(settingsFilePath(), settingsFileDisplayName());
+    const IniFile reread = openSettingsFile();
     fuzzCheck(reread.sectionNames() == read.sectionNames(), "a section changed through save and read");
     for (const std::string& section : read.sectionNames()) {
         fuzzCheck(reread.keys(section) == read.keys(section), "a key changed through save and read");

@@ -2,17 +2,25 @@
 
 #include "tests/support/ScriptedDialogs.h"
 #include "platform/base/Errors.h"
+#include "platform/base/HandlerGuard.h"
 #include "platform/base/IniFile.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string_view>
+#include <sys/inotify.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -29,14 +37,9 @@ protected:
     }
 };
 
-IniFile settings()
-{
-    return IniFile(settingsFilePath(), settingsFileDisplayName());
-}
-
 void storePlacement(const std::string& section, const char* normPos)
 {
-    IniFile ini = settings();
+    IniFile ini = openSettingsFile();
     ini.write(section, "PixelsPerInch", "96");
     ini.write(section, "ShowCmd", "1");
     ini.write(section, "NormPos", normPos);
@@ -93,7 +96,7 @@ TEST_F(FormPlacementTest, HidingFromCodeWritesNothing)
 
 TEST_F(FormPlacementTest, TheCloseBoxWritesThePlaceIntoItsOwnSectionKeepingTheOthers)
 {
-    IniFile ini = settings();
+    IniFile ini = openSettingsFile();
     ini.write("Settings", "Money_Value", "5000");
     ini.save();
     showAndWait(window);
@@ -101,7 +104,7 @@ TEST_F(FormPlacementTest, TheCloseBoxWritesThePlaceIntoItsOwnSectionKeepingTheOt
     window.windowHandle()->close();
     EXPECT_FALSE(window.isVisible());
 
-    const IniFile written = settings();
+    const IniFile written = openSettingsFile();
     EXPECT_EQ(written.readString("Reputation", "FormVersion", ""), "0");
     EXPECT_EQ(written.readString("Reputation", "NormPos", ""), "40,30,390,230");
     EXPECT_EQ(written.readString("Reputation", "Visible", ""), "0");
@@ -135,7 +138,7 @@ TEST_F(FormPlacementTest, AtExitEveryWindowShownDuringTheRunWritesItsPlace)
     window.setGeometry(70, 80, 303, 175);
     FormPlacement::saveAllAtExit();
 
-    const IniFile written = settings();
+    const IniFile written = openSettingsFile();
     EXPECT_EQ(written.readString("Reputation", "NormPos", ""), "70,80,373,255");
     EXPECT_EQ(written.readString("Reputation", "Visible", ""), "1");
     EXPECT_FALSE(written.hasSection("Edit"));
@@ -157,6 +160,109 @@ TEST_F(FormPlacementTest, AFailedWriteAtExitReachesTheCaller)
     showAndWait(window);
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("ORV.Ini")));
     EXPECT_THROW(FormPlacement::saveAllAtExit(), IniWriteError);
+}
+
+// The end of a run as the program's entry runs it: the main window closes,
+// which ends the event loop; then the exit step, then the windows go.
+void runToExit(std::vector<std::unique_ptr<QWidget>>& windows)
+{
+    QWidget main;
+    main.show();
+    QTimer::singleShot(0, &main, [&main] { main.close(); });
+    QApplication::exec();
+    runGuarded([] { FormPlacement::saveAllAtExit(); });
+    windows.clear();
+}
+
+// Writes of ORV.Ini in the working directory: each puts a finished
+// temporary file in place under that name, which creates the name or moves
+// the file onto it.
+class SettingsWrites {
+public:
+    SettingsWrites() : fd_(inotify_init1(IN_NONBLOCK)) { inotify_add_watch(fd_, ".", IN_CREATE | IN_MOVED_TO); }
+    ~SettingsWrites() { close(fd_); }
+    int count() const
+    {
+        int writes = 0;
+        alignas(inotify_event) char buffer[4096];
+        ssize_t length;
+        while ((length = read(fd_, buffer, sizeof buffer)) > 0) {
+            for (char* at = buffer; at < buffer + length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0 && std::string_view(event->name) == "ORV.Ini")
+                    ++writes;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return writes;
+    }
+
+private:
+    int fd_;
+};
+
+std::unique_ptr<QWidget> shownSecondaryWindow(const std::string& section)
+{
+    auto window = std::make_unique<QWidget>();
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+    new FormPlacement(window.get(), section);
+    showAndWait(*window);
+    return window;
+}
+
+// The closes of the quit are no close box; a close box once the event loop
+// runs again writes as before.
+TEST(FormPlacementAtExit, EachShownWindowWritesItsPlaceOnce)
+{
+    std::vector<std::unique_ptr<QWidget>> windows;
+    windows.push_back(shownSecondaryWindow("Reputation"));
+    windows.push_back(shownSecondaryWindow("Location"));
+    const SettingsWrites writes;
+    runToExit(windows);
+    EXPECT_EQ(writes.count(), 2);
+    EXPECT_EQ(openSettingsFile().readString("Reputation", "Visible", ""), "1");
+    EXPECT_EQ(openSettingsFile().readString("Location", "Visible", ""), "1");
+
+    auto window = shownSecondaryWindow("Edit");
+    QApplication::processEvents();
+    window->windowHandle()->close();
+    EXPECT_EQ(writes.count(), 1);
+    EXPECT_EQ(openSettingsFile().readString("Edit", "Visible", ""), "0");
+}
+
+// A full disk: one box for the exit step, none when the windows go.
+TEST(FormPlacementAtExit, AFullDiskIsToldOnce)
+{
+    ScriptedDialogs dialogs;
+    std::vector<std::unique_ptr<QWidget>> windows;
+    windows.push_back(shownSecondaryWindow("Reputation"));
+    windows.push_back(shownSecondaryWindow("Location"));
+    {
+        const FileSizeLimit full(0);
+        runToExit(windows);
+    }
+    EXPECT_EQ(dialogs.errors(), (std::vector<std::string>{"Unable to write to .\\ORV.Ini"}));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("ORV.Ini")));
+}
+
+// Each shown window's write is tried, also after one that failed: here the
+// first window's section does not fit the file size limit, the second's does.
+TEST(FormPlacementAtExit, AFailedWriteKeepsNoOtherWindowFromWritingItsPlace)
+{
+    const std::string longName(400, 'L');
+    QWidget first;
+    QWidget second;
+    new FormPlacement(&first, longName);
+    new FormPlacement(&second, "Edit");
+    showAndWait(first);
+    showAndWait(second);
+    {
+        const FileSizeLimit limit(300);
+        EXPECT_THROW(FormPlacement::saveAllAtExit(), IniWriteError);
+    }
+    const IniFile written = openSettingsFile();
+    EXPECT_FALSE(written.hasSection(longName));
+    EXPECT_EQ(written.readString("Edit", "Visible", ""), "1");
 }
 
 } // namespace

@@ -143,7 +143,7 @@ TEST_F(FormStorageTest, SaveIntoAFreshFileThenRestoreGivesEverythingBack)
     current["Money.Value"] = "5000";
     storage.setStoredValue("LongReps", "1010");
     storage.save(true);
-    EXPECT_EQ(IniFile(settingsFilePath(), settingsFileDisplayName()).readString("Settings", "Visible", ""), "1");
+    EXPECT_EQ(openSettingsFile().readString("Settings", "Visible", ""), "1");
 
     QWidget reopened;
     FormStorage restored(&reopened, "Settings");

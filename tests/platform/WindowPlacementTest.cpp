@@ -10,11 +10,6 @@
 
 namespace {
 
-IniFile emptyIni()
-{
-    return IniFile(settingsFilePath(), settingsFileDisplayName());
-}
-
 std::string key(const IniFile& ini, const char* name)
 {
     return ini.readString("Miscellaneous", name, "<missing>");
@@ -24,7 +19,7 @@ TEST(WindowPlacementTest, WritesEveryKeyOfANormalWindow)
 {
     QWidget window;
     window.setGeometry(100, 120, 400, 300);
-    IniFile ini = emptyIni();
+    IniFile ini = openSettingsFile();
     writePlacement(ini, "Miscellaneous", window, false);
     EXPECT_EQ(key(ini, "FormVersion"), "0");
     EXPECT_EQ(key(ini, "Flags"), "0");
@@ -42,7 +37,7 @@ TEST(WindowPlacementTest, ShowCmdTellsMinimizedAndMaximized)
 {
     QWidget window;
     window.setGeometry(100, 120, 400, 300);
-    IniFile ini = emptyIni();
+    IniFile ini = openSettingsFile();
     window.setWindowState(Qt::WindowMinimized);
     writePlacement(ini, "Miscellaneous", window, false);
     EXPECT_EQ(key(ini, "ShowCmd"), "2");
@@ -53,7 +48,7 @@ TEST(WindowPlacementTest, ShowCmdTellsMinimizedAndMaximized)
 
 TEST(WindowPlacementTest, AWindowReopensWhereAndAsLargeAsItWas)
 {
-    IniFile ini = emptyIni();
+    IniFile ini = openSettingsFile();
     {
         QWidget closed;
         closed.setGeometry(150, 90, 320, 240);
@@ -72,7 +67,7 @@ TEST(WindowPlacementTest, AWindowReopensWhereAndAsLargeAsItWas)
 
 TEST(WindowPlacementTest, AMaximizedWindowReopensMaximizedWithItsNormalPlace)
 {
-    IniFile ini = emptyIni();
+    IniFile ini = openSettingsFile();
     {
         QWidget closed;
         closed.setGeometry(150, 90, 320, 240);
@@ -97,7 +92,7 @@ TEST(WindowPlacementTest, AMaximizedWindowReopensMaximizedWithItsNormalPlace)
 
 TEST(WindowPlacementTest, APlacementStoredAtAnotherPixelDensityIsIgnored)
 {
-    IniFile ini = emptyIni();
+    IniFile ini = openSettingsFile();
     ini.write("Miscellaneous", "PixelsPerInch", "120");
     ini.write("Miscellaneous", "NormPos", "150,90,470,330");
     QWidget window;
@@ -124,7 +119,7 @@ TEST(WindowPlacementTest, MalformedPlacementsAreIgnoredSilently)
         {"", "150,90,470,330"},
     };
     for (const Case& c : cases) {
-        IniFile ini = emptyIni();
+        IniFile ini = openSettingsFile();
         ini.write("Miscellaneous", "PixelsPerInch", c.ppi);
         ini.write("Miscellaneous", "NormPos", c.normPos);
         ini.write("Miscellaneous", "ShowCmd", "3");
@@ -138,7 +133,7 @@ TEST(WindowPlacementTest, MalformedPlacementsAreIgnoredSilently)
 
 TEST(WindowPlacementTest, AGarbageShowStateOpensNormal)
 {
-    IniFile ini = emptyIni();
+    IniFile ini = openSettingsFile();
     ini.write("Miscellaneous", "PixelsPerInch", "96");
     ini.write("Miscellaneous", "NormPos", "150,90,470,330");
     ini.write("Miscellaneous", "ShowCmd", "maximized");
@@ -150,7 +145,7 @@ TEST(WindowPlacementTest, AGarbageShowStateOpensNormal)
 
 TEST(WindowPlacementTest, APlaceOffEveryScreenKeepsTheSizeButOpensCentred)
 {
-    IniFile ini = emptyIni();
+    IniFile ini = openSettingsFile();
     ini.write("Miscellaneous", "PixelsPerInch", "96");
     ini.write("Miscellaneous", "NormPos", "5000,5000,5320,5240");
     QWidget window;

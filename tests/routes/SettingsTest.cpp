@@ -17,7 +17,7 @@ namespace {
 
 std::string setting(const std::string& key)
 {
-    return IniFile(settingsFilePath(), settingsFileDisplayName()).readString("Settings", key, "<missing>");
+    return openSettingsFile().readString("Settings", key, "<missing>");
 }
 
 } // namespace
@@ -113,7 +113,7 @@ TEST(Settings, ValuesThatCannotBeAppliedAreSkippedSilently)
         EXPECT_EQ(program.main->JvComboBox2->itemIndex(), 5);
         ASSERT_TRUE(program.close());
     }
-    EXPECT_EQ(IniFile(settingsFilePath(), settingsFileDisplayName()).readString("Other", "Keep", ""), "me");
+    EXPECT_EQ(openSettingsFile().readString("Other", "Keep", ""), "me");
 }
 
 TEST(Settings, AnUnwritableSettingsFileIsReportedAndTheCloseGoesOn)

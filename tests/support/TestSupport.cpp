@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
 
+#include "platform/base/WholeFile.h"
+
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -10,11 +12,7 @@ QString fixturePath(const QString& name)
 
 std::string readBytes(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+    return readWholeFile(path);
 }
 
 void writeBytes(const QString& path, const std::string& bytes)

@@ -233,7 +233,7 @@ TEST_F(RepInfoWindowTest, CloseBoxStoresHidesAndWritesThePlacementSection)
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(reputations(), "11");
     EXPECT_EQ(longReps(), "11");
-    const IniFile ini(settingsFilePath(), settingsFileDisplayName());
+    const IniFile ini = openSettingsFile();
     EXPECT_TRUE(ini.hasSection("Reputation"));
     EXPECT_FALSE(ini.hasSection("Settings"));
 }
@@ -244,14 +244,14 @@ TEST_F(RepInfoWindowTest, MainWindowClosingWhileShownKeepsTheMarksOfTheLastHide)
     window.show();
     QTest::mouseClick(window.Button1, Qt::LeftButton);
     window.hide();
-    EXPECT_FALSE(IniFile(settingsFilePath(), settingsFileDisplayName()).read("Settings", "Reputations").has_value());
+    EXPECT_FALSE(openSettingsFile().read("Settings", "Reputations").has_value());
 
     window.show();
     QTest::mouseClick(window.Button2, Qt::LeftButton);
     storage.save(false); // the main window's close writes its settings
     window.hide();        // then the shutdown hides this window
 
-    const IniFile ini(settingsFilePath(), settingsFileDisplayName());
+    const IniFile ini = openSettingsFile();
     EXPECT_EQ(ini.read("Settings", "Reputations"), "11");
     EXPECT_EQ(ini.read("Settings", "LongReps"), "11");
     EXPECT_EQ(reputations(), "00");
