@@ -1,8 +1,8 @@
 #include "routes/MainWindow.h"
 
-#include "core/Dumps.h"
 #include "core/ExternalDataFile.h"
 #include "core/MasterData.h"
+#include "core/TradeTableLoad.h"
 #include "gameimport/ImportCommand.h"
 #include "platform/base/Checked.h"
 #include "platform/widgets/Chooser.h"
@@ -148,25 +148,9 @@ bool TfMain::eventFilter(QObject* watched, QEvent* event)
 
 void TfMain::FormCreate()
 {
-    table_.DataChanged = false;
-    if (externalDataFileExists())
-        LoadExternalDataFile();
-    CreateDataFiles();
+    loadTradeTable(table_, arguments_, [this] { setWindowTitle(QStringLiteral("Orvanel (External Data)")); });
     JvComboBox1->setEntries(table_.Locations.items());
     JvComboBox2->setEntries(table_.Locations.items());
-}
-
-void TfMain::LoadExternalDataFile()
-{
-    loadExternalDataFile(table_);
-    setWindowTitle(QStringLiteral("Orvanel (External Data)"));
-}
-
-void TfMain::CreateDataFiles()
-{
-    readMasterData(table_);
-    if (wantsDumps(arguments_))
-        writeDumps(table_);
 }
 
 // ---- menu ---------------------------------------------------------------
