@@ -3,10 +3,10 @@
 #include "platform/base/Dialogs.h"
 #include "platform/base/Encoding.h"
 #include "platform/base/Errors.h"
+#include "platform/base/FullPath.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -64,7 +64,7 @@ std::string readFirstLine(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError::open(fromQt(QFileInfo(path).absoluteFilePath()), fromQt(file.errorString()));
+        throw FileError::open(fullPathForMessage(path), fromQt(file.errorString()));
     const QByteArray raw = file.readLine();
     std::string line;
     for (const char c : raw) {

@@ -2,17 +2,15 @@
 
 #include "platform/base/Encoding.h"
 #include "platform/base/Errors.h"
+#include "platform/base/FullPath.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
 
 [[noreturn]] void fail(const QString& path, const QString& reason)
 {
-    throw FileError::create(fromQt(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
-                            fromQt(reason));
+    throw FileError::create(fullPathForMessage(path), fromQt(reason));
 }
 
 } // namespace

@@ -55,6 +55,18 @@ TEST(GameFileLookup, ReadsTheFirstLineForTheCompressionTest)
     }
 }
 
+TEST(GameFileLookup, AFileThatCannotBeReadIsNamedByItsFullPath)
+{
+    const std::string named = "Cannot open file \""
+        + QDir::toNativeSeparators(QDir::current().absoluteFilePath(QStringLiteral("game.txt"))).toStdString() + "\". ";
+    try {
+        readFirstLine(QStringLiteral("game.txt"));
+        ADD_FAILURE() << "read a missing file";
+    } catch (const FileError& error) {
+        EXPECT_EQ(std::string(error.what()).substr(0, named.size()), named);
+    }
+}
+
 TEST(GameFileLookup, LoadsOnlyAPresentUncompressedFile)
 {
     ScriptedDialogs boxes;
