@@ -4,28 +4,13 @@
 #include "platform/base/Encoding.h"
 #include "platform/base/Errors.h"
 #include "platform/base/FullPath.h"
+#include "platform/base/StringUtils.h"
 
 #include <QDir>
 #include <QFile>
 #include <algorithm>
 
 namespace {
-
-QChar lowerAsciiChar(QChar c)
-{
-    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ? QChar(c.unicode() + ('a' - 'A')) : c;
-}
-
-bool equalIgnoringAsciiCase(const QString& a, const QString& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (lowerAsciiChar(a[i]) != lowerAsciiChar(b[i]))
-            return false;
-    }
-    return true;
-}
 
 // Cannot import: "a" is not in the working directory (DIR), or "a" and "b"
 // are, for names already quoted.
@@ -54,7 +39,7 @@ QString findGameFile(const QString& fileName)
         return dir.filePath(fileName);
     std::sort(names.begin(), names.end());
     for (const QString& name : names) {
-        if (equalIgnoringAsciiCase(name, fileName))
+        if (sameIgnoringAsciiCase(name, fileName))
             return dir.filePath(name);
     }
     return {};

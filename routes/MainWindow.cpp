@@ -38,10 +38,9 @@ std::string boolText(bool on) { return on ? "True" : "False"; }
 
 bool boolFromText(const std::string& text)
 {
-    const std::string lowered = lowerAscii(text);
-    if (lowered == "true")
+    if (sameIgnoringAsciiCase(text, "true"))
         return true;
-    if (lowered == "false")
+    if (sameIgnoringAsciiCase(text, "false"))
         return false;
     return StrToInt(text) != 0;
 }
