@@ -1,6 +1,7 @@
 #include "core/MasterData.h"
 #include "platform/base/Errors.h"
 #include "tests/core/SampleMasterData.h"
+#include "tests/support/SameTradeData.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -85,7 +86,7 @@ TEST(MasterDataReader, FieldsBeyondTheLastFlagDoNotMatter)
         SCOPED_TRACE(name);
         Lines lines = sampleMasterDataLines();
         change(lines);
-        expectSameTradeData(readSample(lines), expected);
+        expectSameTradeData(expected, readSample(lines));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/MasterData.h"
 #include "platform/base/Errors.h"
 #include "tests/core/SampleMasterData.h"
+#include "tests/support/SameTradeData.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ TEST(MasterDataWriter, WrittenFileReadsBackToTheSameTable)
     // after a fresh load of the same edits.
     TradeTable expected = table;
     readMasterData(expected);
-    expectSameTradeData(reread, expected);
+    expectSameTradeData(expected, reread);
     EXPECT_EQ(reread.PriceTable[1][1], INT32_MIN);
     EXPECT_EQ(reread.OwnedBy[4], " Blanks  kept ");
 }

@@ -1,6 +1,7 @@
 #include "gameimport/ImportCommand.h"
 #include "tests/gameimport/GameImportTestData.h"
 
+#include "tests/support/SameTradeData.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "platform/base/Errors.h"
 #include "tests/support/TestSupport.h"
