@@ -2,6 +2,7 @@
 #include "platform/base/Errors.h"
 #include "tests/core/SampleMasterData.h"
 #include "tests/support/SameTradeData.h"
+#include "tests/support/TestSupport.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -79,12 +80,7 @@ TEST(MasterDataWriter, RefusesWhatItCannotWriteAndChangesNothing)
         TradeTable table = loadedSample();
         change(table);
         const std::vector<std::string> before = table.MasterDataFile.items();
-        try {
-            buildMasterDataFile(table);
-            ADD_FAILURE() << "the export was not refused";
-        } catch (const PlatformError& error) {
-            EXPECT_EQ(std::string(error.what()), message);
-        }
+        expectError<PlatformError>([&] { buildMasterDataFile(table); }, message);
         EXPECT_EQ(table.MasterDataFile.items(), before);
     }
 }
