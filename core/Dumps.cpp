@@ -1,6 +1,5 @@
 #include "core/Dumps.h"
 
-#include "platform/base/Encoding.h"
 #include "platform/base/StringUtils.h"
 
 #include <QDir>
@@ -8,7 +7,7 @@
 
 bool wantsDumps(const QStringList& arguments)
 {
-    return arguments.size() >= 2 && lowerAscii(fromQt(arguments[1])) == "makefiles";
+    return arguments.size() >= 2 && sameIgnoringAsciiCase(arguments[1], u"makefiles");
 }
 
 void writeDumps(const TradeTable& table)

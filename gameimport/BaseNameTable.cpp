@@ -188,9 +188,8 @@ const std::array<BaseNameEntry, BaseNameCount> BaseNames = {{
 
 void ConvertBaseName(std::string& s)
 {
-    const std::string key = lowerAscii(s);
     const auto entry = std::find_if(BaseNames.begin(), BaseNames.end(),
-                                    [&](const BaseNameEntry& e) { return e.key == key; });
+                                    [&](const BaseNameEntry& e) { return sameIgnoringAsciiCase(e.key, s); });
     s = entry != BaseNames.end() ? std::string(entry->name) : std::string("Unknown");
 }
 

@@ -3,29 +3,14 @@
 #include "platform/base/Dialogs.h"
 #include "platform/base/Encoding.h"
 #include "platform/base/Errors.h"
+#include "platform/base/FullPath.h"
+#include "platform/base/StringUtils.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 
 namespace {
-
-QChar lowerAsciiChar(QChar c)
-{
-    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ? QChar(c.unicode() + ('a' - 'A')) : c;
-}
-
-bool equalIgnoringAsciiCase(const QString& a, const QString& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (lowerAsciiChar(a[i]) != lowerAsciiChar(b[i]))
-            return false;
-    }
-    return true;
-}
 
 // Cannot import: "a" is not in the working directory (DIR), or "a" and "b"
 // are, for names already quoted.
@@ -54,7 +39,7 @@ QString findGameFile(const QString& fileName)
         return dir.filePath(fileName);
     std::sort(names.begin(), names.end());
     for (const QString& name : names) {
-        if (equalIgnoringAsciiCase(name, fileName))
+        if (sameIgnoringAsciiCase(name, fileName))
             return dir.filePath(name);
     }
     return {};
@@ -64,7 +49,7 @@ std::string readFirstLine(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError::open(fromQt(QFileInfo(path).absoluteFilePath()), fromQt(file.errorString()));
+        throw FileError::open(fullPathForMessage(path), fromQt(file.errorString()));
     const QByteArray raw = file.readLine();
     std::string line;
     for (const char c : raw) {

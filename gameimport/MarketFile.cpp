@@ -21,12 +21,12 @@ std::string withoutFirst(const std::string& s, long long count)
 
 bool isBaseLine(const std::string& line)
 {
-    return lowerAscii(Left(line, 4)) == "base";
+    return sameIgnoringAsciiCase(Left(line, 4), "base");
 }
 
 bool isMarketLine(const StringList& fields)
 {
-    return lowerAscii(Left(fields[0], 10)) == "marketgood";
+    return sameIgnoringAsciiCase(Left(fields[0], 10), "marketgood");
 }
 
 // One market line of a mapped base; its fields are in table.Temporary.
@@ -48,7 +48,7 @@ int32_t FindCommodityIndex(const TradeTable& table, std::string nickname)
 {
     nickname = lowerAscii(nickname);
     for (int32_t c = 0; c < CommodityCount; ++c) {
-        if (lowerAscii(table.Commodities[c]) == nickname)
+        if (sameIgnoringAsciiCase(table.Commodities[c], nickname))
             return c;
     }
     dialogs().message("Unable to decode commodity: " + nickname);

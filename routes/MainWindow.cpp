@@ -1,8 +1,8 @@
 #include "routes/MainWindow.h"
 
-#include "core/Dumps.h"
 #include "core/ExternalDataFile.h"
 #include "core/MasterData.h"
+#include "core/TradeTableLoad.h"
 #include "gameimport/ImportCommand.h"
 #include "platform/base/Checked.h"
 #include "platform/widgets/Chooser.h"
@@ -38,10 +38,9 @@ std::string boolText(bool on) { return on ? "True" : "False"; }
 
 bool boolFromText(const std::string& text)
 {
-    const std::string lowered = lowerAscii(text);
-    if (lowered == "true")
+    if (sameIgnoringAsciiCase(text, "true"))
         return true;
-    if (lowered == "false")
+    if (sameIgnoringAsciiCase(text, "false"))
         return false;
     return StrToInt(text) != 0;
 }
@@ -148,25 +147,9 @@ bool TfMain::eventFilter(QObject* watched, QEvent* event)
 
 void TfMain::FormCreate()
 {
-    table_.DataChanged = false;
-    if (externalDataFileExists())
-        LoadExternalDataFile();
-    CreateDataFiles();
+    loadTradeTable(table_, arguments_, [this] { setWindowTitle(QStringLiteral("Orvanel (External Data)")); });
     JvComboBox1->setEntries(table_.Locations.items());
     JvComboBox2->setEntries(table_.Locations.items());
-}
-
-void TfMain::LoadExternalDataFile()
-{
-    loadExternalDataFile(table_);
-    setWindowTitle(QStringLiteral("Orvanel (External Data)"));
-}
-
-void TfMain::CreateDataFiles()
-{
-    readMasterData(table_);
-    if (wantsDumps(arguments_))
-        writeDumps(table_);
 }
 
 // ---- menu ---------------------------------------------------------------

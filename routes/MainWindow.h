@@ -33,10 +33,9 @@ public:
     TradeTable& table() { return table_; }
     FormStorage& formStorage() { return *JvFormStorage1; }
 
-    // Creation: loads ORV.Dat or the built-in data and fills the choosers.
+    // Creation: loads the trade table (ORV.Dat or the built-in data) and
+    // fills the choosers.
     void FormCreate();
-    void LoadExternalDataFile();
-    void CreateDataFiles();
     void FormResize();
     void JvFormStorage1RestorePlacement();
 

@@ -10,6 +10,7 @@
 #include "platform/widgets/NumericEntry.h"
 #include "platform/widgets/PlacedControls.h"
 #include "platform/widgets/ReportList.h"
+#include "platform/widgets/TabOrder.h"
 #include "platform/widgets/StatusBar.h"
 
 #include <QLabel>
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <iterator>
 #include <utility>
 
 namespace {
@@ -129,12 +129,10 @@ void TfMain::buildLayout()
     // visits the start modes, the destination modes, the entries, the
     // choosers and the two buttons, and then comes round again (nothing
     // after the buttons takes Tab focus).
-    QWidget* const tabOrder[] = {StartSingle, StartSystem, StartTerritory, StartAnywhere,
-                                 DestSingle,  DestSystem,  DestTerritory,  DestAnywhere,
-                                 Money,       Cargo,       JvComboBox1,    JvComboBox2,
-                                 JvButton1,   JvButton2};
-    for (size_t i = 1; i < std::size(tabOrder); ++i)
-        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    ::setTabOrder({StartSingle, StartSystem, StartTerritory, StartAnywhere,
+                   DestSingle,  DestSystem,  DestTerritory,  DestAnywhere,
+                   Money,       Cargo,       JvComboBox1,    JvComboBox2,
+                   JvButton1,   JvButton2});
 
     const std::pair<ModeButton*, void (TfMain::*)()> modeHandlers[] = {
         {StartSingle, &TfMain::StartSingleClick}, {StartSystem, &TfMain::StartSystemClick},

@@ -5,6 +5,7 @@
 #include "platform/base/Errors.h"
 #include "platform/base/HandlerGuard.h"
 #include "platform/widgets/PlacedControls.h"
+#include "platform/widgets/TabOrder.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -65,10 +66,8 @@ TfEditValue::TfEditValue(TradeTable& table, QWidget* parent)
         button->setDefault(false);
     }
 
-    QWidget* const tabOrder[] = {Location, Systems, Territory, OwnedBy, ShipsSold, Commodity, Price, Sells,
-                                 Edit1,    Button1, Button2,   Apply};
-    for (size_t i = 1; i < std::size(tabOrder); ++i)
-        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    ::setTabOrder({Location, Systems, Territory, OwnedBy, ShipsSold, Commodity, Price, Sells,
+                   Edit1,    Button1, Button2,   Apply});
 
     connect(Apply, &QPushButton::clicked, this, guarded(this, &TfEditValue::ApplyClick));
     connect(Button1, &QPushButton::clicked, this, guarded(this, &TfEditValue::Button1Click));

@@ -7,11 +7,11 @@
 #include "platform/widgets/ModeButton.h"
 #include "platform/widgets/PlacedControls.h"
 #include "platform/widgets/ReportList.h"
+#include "platform/widgets/TabOrder.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <iterator>
 #include <utility>
 
 TfMiscInfo* fMiscInfo = nullptr;
@@ -65,9 +65,7 @@ TfMiscInfo::TfMiscInfo(TradeTable& table, QWidget* parent)
     layout->addWidget(Panel8);
     layout->addWidget(JvListView1, 1);
 
-    QWidget* const tabOrder[] = {StartSingle, StartSystem, StartTerritory, StartAnywhere, JvComboBox1};
-    for (size_t i = 1; i < std::size(tabOrder); ++i)
-        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    ::setTabOrder({StartSingle, StartSystem, StartTerritory, StartAnywhere, JvComboBox1});
 
     const std::pair<ModeButton*, void (TfMiscInfo::*)()> modeHandlers[] = {
         {StartSingle, &TfMiscInfo::StartSingleClick}, {StartSystem, &TfMiscInfo::StartSystemClick},

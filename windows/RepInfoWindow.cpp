@@ -85,9 +85,8 @@ char TfRepInfo::markForOwner(const std::string& owner) const
         if (JvCheckListBox1->itemText(i) == owner)
             return JvCheckListBox1->isChecked(i) ? '1' : '0';
     }
-    const std::string lowerOwner = lowerAscii(owner);
     for (int i = 0; i < factions; ++i) {
-        if (lowerAscii(JvCheckListBox1->itemText(i)) == lowerOwner)
+        if (sameIgnoringAsciiCase(JvCheckListBox1->itemText(i), owner))
             return JvCheckListBox1->isChecked(i) ? '1' : '0';
     }
     return '1';

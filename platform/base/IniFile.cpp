@@ -21,7 +21,7 @@ std::string_view trimBlanks(std::string_view s)
 
 bool sameName(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && lowerAscii(a) == lowerAscii(b);
+    return sameIgnoringAsciiCase(a, b);
 }
 
 } // namespace

@@ -3,21 +3,11 @@
 #include "platform/base/Collation.h"
 #include "platform/base/Encoding.h"
 #include "platform/base/Errors.h"
+#include "platform/base/FullPath.h"
 #include "platform/base/WholeFile.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
-
-namespace {
-
-std::string fullPath(const QString& path)
-{
-    return fromQt(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
-}
-
-} // namespace
 
 std::vector<std::string> splitLines(std::string_view bytes)
 {
@@ -115,10 +105,10 @@ void StringList::loadFromFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError::open(fullPath(path), fromQt(file.errorString()));
+        throw FileError::open(fullPathForMessage(path), fromQt(file.errorString()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw FileError::open(fullPath(path), fromQt(file.errorString()));
+        throw FileError::open(fullPathForMessage(path), fromQt(file.errorString()));
     setText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 

@@ -2,8 +2,26 @@
 
 namespace {
 
-char toLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+template <class Char>
+Char toLower(Char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<Char>(c - 'A' + 'a') : c;
+}
+
 char toUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// One comparison for the program's bytes and for Qt's UTF-16 text.
+template <class Char>
+bool sameIgnoringAsciiCaseOf(std::basic_string_view<Char> a, std::basic_string_view<Char> b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (toLower(a[i]) != toLower(b[i]))
+            return false;
+    }
+    return true;
+}
 
 // Length of the part that n characters cover, within 0 and the text's length.
 size_t clampedCount(std::string_view s, long long n)
@@ -49,4 +67,15 @@ std::string lowerAscii(std::string_view s)
     for (char& c : result)
         c = toLower(c);
     return result;
+}
+
+bool sameIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    return sameIgnoringAsciiCaseOf(a, b);
+}
+
+bool sameIgnoringAsciiCase(QStringView a, QStringView b)
+{
+    return sameIgnoringAsciiCaseOf(std::u16string_view(a.utf16(), static_cast<size_t>(a.size())),
+                                   std::u16string_view(b.utf16(), static_cast<size_t>(b.size())));
 }

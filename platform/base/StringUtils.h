@@ -1,8 +1,8 @@
 #pragma once
-// Small string routines: Left, Right, ReplaceChar and ProperCase serve the
-// game-file import; lowerAscii also serves the settings keys, the dump
-// command and the faction names. Letter case changes touch only the ASCII
-// letters A-Z and a-z.
+// Small string routines of the import, the settings file and the lists.
+// Letter case changes and comparisons touch only the ASCII letters A-Z and
+// a-z; every other character counts as itself.
+#include <QStringView>
 #include <string>
 #include <string_view>
 
@@ -16,3 +16,6 @@ void ReplaceChar(std::string& s, char a, char b);
 // character before it has a code below 48, small otherwise.
 void ProperCase(std::string& s);
 std::string lowerAscii(std::string_view s);
+// True when a and b are the same text but for the letter case of A-Z, a-z.
+bool sameIgnoringAsciiCase(std::string_view a, std::string_view b);
+bool sameIgnoringAsciiCase(QStringView a, QStringView b);

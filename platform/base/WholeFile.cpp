@@ -2,8 +2,8 @@
 
 #include "platform/base/Encoding.h"
 #include "platform/base/Errors.h"
+#include "platform/base/FullPath.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -16,8 +16,7 @@ namespace {
 
 [[noreturn]] void fail(const QString& path, const QString& reason)
 {
-    throw FileError::create(fromQt(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
-                            fromQt(reason));
+    throw FileError::create(fullPathForMessage(path), fromQt(reason));
 }
 
 // Writes every byte, or fails naming path. A short write (the disk fills up,

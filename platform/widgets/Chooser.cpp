@@ -1,6 +1,7 @@
 #include "platform/widgets/Chooser.h"
 
 #include "platform/base/Encoding.h"
+#include "platform/base/StringUtils.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -8,32 +9,10 @@
 
 namespace {
 
-char asciiLower(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= 'A' && u <= 'Z')
-        return static_cast<char>(u - 'A' + 'a');
-    return u < 0x80 ? static_cast<char>(u) : 0;
-}
-
 // Letter case is ignored for the ASCII letters only.
-bool sameIgnoringCase(QChar a, QChar b)
-{
-    if (a == b)
-        return true;
-    const char la = asciiLower(a);
-    return la != 0 && la == asciiLower(b);
-}
-
 bool startsWithIgnoringCase(const QString& text, const QString& prefix)
 {
-    if (prefix.size() > text.size())
-        return false;
-    for (qsizetype i = 0; i < prefix.size(); ++i) {
-        if (!sameIgnoringCase(text[i], prefix[i]))
-            return false;
-    }
-    return true;
+    return prefix.size() <= text.size() && sameIgnoringAsciiCase(QStringView(text).first(prefix.size()), prefix);
 }
 
 } // namespace
@@ -108,7 +87,7 @@ int Chooser::findEntryEqualTo(const QString& text) const
 {
     for (int i = 0; i < count(); ++i) {
         const QString entry = itemText(i);
-        if (entry.size() == text.size() && startsWithIgnoringCase(entry, text))
+        if (sameIgnoringAsciiCase(entry, text))
             return i;
     }
     return -1;

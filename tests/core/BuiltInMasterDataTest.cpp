@@ -5,6 +5,7 @@
 #include "core/TradeTable.h"
 #include "platform/base/Collation.h"
 #include "platform/base/StringList.h"
+#include "tests/support/BuiltInNames.h"
 
 #include <gtest/gtest.h>
 
@@ -34,71 +35,7 @@ const Names captions = {
 
 const std::string luebeck = "L\xFC" "beck Border Station";
 
-const Names locationNames = {
-    "Aberdeen Border Station", "Ainu Depot", "Akita Border Station", "Alcatraz Depot",
-    "Alster Shipyard", "Altona Station", "Ames Research Station", "Aomori Station",
-    "Arranmore Base", "Atka Research Station", "Baltimore Shipyard", "Barrow Base",
-    "Battleship Essex", "Battleship Hood", "Battleship Matsumoto", "Battleship Mississippi",
-    "Battleship Missouri", "Battleship Myoko", "Battleship Nagumo", "Battleship Norfolk",
-    "Battleship Rio Grande", "Battleship Suffolk", "Battleship Westfalen", "Battleship York",
-    "Battleship Yukon", "Bautzen Station", "Beaumont Base", "Birmingham Station",
-    "Bonn Station", "BPA Newgate", "Brandenburg Border Station", "Briesen Mining Facility",
-    "Bruchsal Base", "Buffalo Base", "Cadiz Base", "Cali Base", "Cambridge Research Station",
-    "Canterbury Station", "Cardiff Mining Facility", "Chugoku Gate Construction Site",
-    "Darmstadt Depot", "Dawson Base", "Deshima Station", "Detroit Munitions",
-    "Dortmund Station", "Douglas Station", "Durham Border Station", "Elbich Mining Facility",
-    "Essen Station", "Falkland Base", "Fort Bush", "Freeport 1", "Freeport 10", "Freeport 2",
-    "Freeport 4", "Freeport 5", "Freeport 6", "Freeport 9", "Freiburg Station",
-    "Freistadt Base", "Freital Base", "Fuchu Prison", "Fulda Border Station",
-    "Gas Miner Naha", "Gas Miner Ogashawa", "Glasgow Outpost", "Graves Station",
-    "Helgoland Station", "Holman Outpost", "Islay Base", "Java Station", "Kabukicho Depot",
-    "Kagoshima Depot", "Kansai Research Station", "Kensington Shipping Platform",
-    "Kingston Border Station", "Konstanz Border Station", "Kreuzberg Depot", "Kyoto Base",
-    "LD-14", "Leiden Base", "Leipzig Station", "Leon Base", "Liverpool Border Station",
-    "LPI Huntsville", "LPI Sugarland", luebeck, "Luxury Liner Hawaii",
-    "Luxury Liner Shetland", "Mactan Base", "Mainz Storage Facility", "Mannheim Station",
-    "Montezuma Base", "Nago Station", "Nansei Research Complex", "Narita Outpost",
-    "Newark Station", "Nome Base", "Norfolk Shipyard", "Oder Shipyard",
-    "Ohashi Border Station", "Osaka Storage Facility", "Ouray Base", "Pacifica Base",
-    "Padua Base", "Perth Station", "Pirna Border Station", "Planet Baden Baden",
-    "Planet California Minor", "Planet Cambridge", "Planet Crete", "Planet Curacao",
-    "Planet Denver", "Planet Hamburg", "Planet Harris", "Planet Holstein", "Planet Honshu",
-    "Planet Houston", "Planet Junyo", "Planet Kurile", "Planet Kyushu", "Planet Leeds",
-    "Planet Los Angeles", "Planet Malta", "Planet Manhattan", "Planet New Berlin",
-    "Planet New London", "Planet New Tokyo", "Planet Pittsburgh", "Planet Stuttgart",
-    "Pueblo Station", "Rochester Base", "Ronneburg Base", "Roppongi Station",
-    "Rugen Station", "Ruiz Base", "San Diego Border Station", "Sapporo Station",
-    "Sheffield Station", "Shinagawa Station", "Shinjuku Station", "Shinkaku Station",
-    "Solarius Station", "Southampton Shipyard", "Stokes Mining Station",
-    "Tau-31 Gate Construction Site", "Thames Outpost", "The Ring", "Trafalgar Base",
-    "Trenton Outpost", "Tripoli Shipyard", "Tsushima Depot", "Ulm Border Station",
-    "Vierlande Prison", "Vogtland Base", "Waterloo Station", "West Point Military Academy",
-    "Willard Research Station", "Yanagi Depot", "Yokohama Shipyard", "Yukawa Shipyard",
-};
-
-const Names owners = {
-    "Ageira", "ALG", "ALG Waste Disposal", "Alliance", "Armed Forces", "BMM",
-    "Bounty Hunter", "Bowex", "Bundschuh", "Corsairs", "Cryer",
-    "Dauman Heavy Construction", "Daumann", "Dragons", "DSE", "Gaians", "Gateway", "GC",
-    "GMG", "Hackers", "Hessians", "Hogosha", "IC", "IMG", "Interspace", "Junkers",
-    "Kishiro", "Kruger", "Kruger Minerals", "Liberty Military", "Liberty Police", "LW8",
-    "Mollys", "N/A", "Naval Forces", "Navy", "Oribital Spa & Cruise Lines", "Outcasts",
-    "Planetform", "Police", "Red Hessains", "Republican Shipping",
-    "Rheinland Fedral Police", "Rheinland Military", "Rogues", "Samura", "Spa and Cruise",
-    "Unioners", "Universal", "Xenos", "Zoners",
-};
-
-const Names systems = {
-    "Bering", "California", "Cambridge", "Chugoku", "Colorado", "Cortez", "Dresden",
-    "Dublin", "Edinburgh", "Frankfurt", "Galileo", "Hamburg", "Hokkaido", "Honshu",
-    "Hudson", "Kepler", "Kyushu", "Leeds", "Magellan", "Manchester", "New Berlin",
-    "New London", "New Tokyo", "New York", "Omega11", "Omega3", "Omega41", "Omega5",
-    "Omega7", "Omicron Alpha", "Omicron Beta", "Omicron Gamma", "Omicron Theta", "Shikoku",
-    "Sigma13", "Sigma17", "Sigma19", "Stuttgart", "Tau23", "Tau29", "Tau31", "Tau37",
-    "Texas",
-};
-
-const std::vector<std::pair<std::string, int>> territoryCounts = {
+const std::map<std::string, int> locationsInTerritory = {
     {"Border Worlds", 25}, {"Bretonia", 31}, {"Edge Worlds", 6}, {"Hispania", 3},
     {"Independent", 12},   {"Kusari", 28},   {"Liberty", 27},    {"Rheinland", 29},
 };
@@ -314,7 +251,7 @@ TEST_F(BuiltInMasterData, HeaderNamesTheCommoditiesInOrder)
 
 TEST_F(BuiltInMasterData, LocationsStandInRowOrder)
 {
-    EXPECT_EQ(column(NameField), locationNames);
+    EXPECT_EQ(column(NameField), builtInLocations);
     EXPECT_EQ(parsed().lines[86 + 1].substr(0, 2), "L\xFC");
 }
 
@@ -326,11 +263,8 @@ TEST_F(BuiltInMasterData, FixedRowsStandCharacterForCharacter)
 
 TEST_F(BuiltInMasterData, DistinctValuesSortIntoTheListedOrder)
 {
-    Names territories;
-    for (const auto& [territory, count] : territoryCounts)
-        territories.push_back(territory);
     const std::vector<std::pair<Field, const Names*>> cases = {
-        {OwnerField, &owners}, {SystemField, &systems}, {TerritoryField, &territories}};
+        {OwnerField, &builtInOwners}, {SystemField, &builtInSystems}, {TerritoryField, &builtInTerritories}};
     for (const auto& [field, expected] : cases) {
         const Names values = column(field);
         EXPECT_EQ(std::set<std::string>(values.begin(), values.end()),
@@ -344,13 +278,10 @@ TEST_F(BuiltInMasterData, LoadGivesTheListedShortLists)
 {
     TradeTable table;
     readMasterData(table);
-    Names territories;
-    for (const auto& [territory, count] : territoryCounts)
-        territories.push_back(territory);
-    EXPECT_EQ(table.Locations.items(), locationNames);
-    EXPECT_EQ(table.ShortOwnedBy.items(), owners);
-    EXPECT_EQ(table.ShortSystems.items(), systems);
-    EXPECT_EQ(table.ShortTerritory.items(), territories);
+    EXPECT_EQ(table.Locations.items(), builtInLocations);
+    EXPECT_EQ(table.ShortOwnedBy.items(), builtInOwners);
+    EXPECT_EQ(table.ShortSystems.items(), builtInSystems);
+    EXPECT_EQ(table.ShortTerritory.items(), builtInTerritories);
     EXPECT_EQ(table.Commodities.items(), captions);
 }
 
@@ -359,7 +290,7 @@ TEST_F(BuiltInMasterData, TerritoriesHoldTheirLocationCounts)
     std::map<std::string, int> counted;
     for (const std::string& territory : column(TerritoryField))
         ++counted[territory];
-    EXPECT_EQ(counted, (std::map<std::string, int>(territoryCounts.begin(), territoryCounts.end())));
+    EXPECT_EQ(counted, locationsInTerritory);
 }
 
 TEST_F(BuiltInMasterData, SystemAndTerritoryFollowTheBaseKeyPrefix)
@@ -368,7 +299,7 @@ TEST_F(BuiltInMasterData, SystemAndTerritoryFollowTheBaseKeyPrefix)
     for (const SystemBases& bases : basesBySystem)
         for (const std::string& name : bases.locations)
             EXPECT_TRUE(systemOfLocation.emplace(name, &bases).second) << name;
-    ASSERT_EQ(systemOfLocation.size(), locationNames.size());
+    ASSERT_EQ(systemOfLocation.size(), builtInLocations.size());
 
     for (size_t line = 1; line < parsed().fields.size(); ++line) {
         const Names& row = parsed().fields[line];
@@ -401,14 +332,14 @@ TEST_F(BuiltInMasterData, PricesAndFlagsStayInTheirRanges)
         int sold = 0;
         for (int c = 0; c < CommodityCount; ++c) {
             const int price = parsed().price[l][c];
-            EXPECT_TRUE(price >= 1 && price <= 2000) << locationNames[l] << " " << captions[c] << ": " << price;
+            EXPECT_TRUE(price >= 1 && price <= 2000) << builtInLocations[l] << " " << captions[c] << ": " << price;
             const std::string& flag = parsed().fields[l + 1][flagField(c)];
-            EXPECT_TRUE(flag.empty() || flag == "Y") << locationNames[l] << " " << captions[c];
+            EXPECT_TRUE(flag.empty() || flag == "Y") << builtInLocations[l] << " " << captions[c];
             sold += parsed().sells[l][c];
             sellersOf[c] += parsed().sells[l][c];
         }
         flags += sold;
-        EXPECT_TRUE(sold >= 1 && sold <= 20) << locationNames[l] << " sells " << sold;
+        EXPECT_TRUE(sold >= 1 && sold <= 20) << builtInLocations[l] << " sells " << sold;
     }
     EXPECT_EQ(flags, 829);
     for (int c = 0; c < CommodityCount; ++c)

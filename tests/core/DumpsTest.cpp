@@ -55,14 +55,8 @@ TEST(Dumps, StopsAtTheFirstFileThatCannotBeWritten)
     TradeTable table;
     readMasterData(table);
     ASSERT_TRUE(QDir().mkdir("System.txt"));
-    try {
-        writeDumps(table);
-        ADD_FAILURE() << "no error";
-    } catch (const FileError& error) {
-        EXPECT_NE(std::string(error.what()).find(QDir::current().absoluteFilePath("System.txt").toStdString()),
-                  std::string::npos)
-            << error.what();
-    }
+    const std::string error = errorMessage<FileError>([&] { writeDumps(table); });
+    EXPECT_NE(error.find(QDir::current().absoluteFilePath("System.txt").toStdString()), std::string::npos) << error;
     for (const char* written : {"Locations.txt", "OwnedBy.txt", "ShortOwnedBy.txt"})
         EXPECT_TRUE(QFile::exists(written)) << written;
     for (const char* notWritten : {"Territory.txt", "Data.txt"})

@@ -31,14 +31,8 @@ TEST(ExternalDataFile, UnreadableFileLeavesTheBuiltInData)
 {
     ASSERT_TRUE(QDir().mkdir("ORV.Dat"));
     TradeTable table;
-    try {
-        loadExternalDataFile(table);
-        ADD_FAILURE() << "a directory was read";
-    } catch (const FileError& error) {
-        EXPECT_NE(std::string(error.what()).find(QDir::current().absoluteFilePath("ORV.Dat").toStdString()),
-                  std::string::npos)
-            << error.what();
-    }
+    const std::string error = errorMessage<FileError>([&] { loadExternalDataFile(table); });
+    EXPECT_NE(error.find(QDir::current().absoluteFilePath("ORV.Dat").toStdString()), std::string::npos) << error;
     EXPECT_EQ(table.MasterDataFile.text(), builtInMasterData());
 }
 

@@ -1,6 +1,8 @@
 #include "core/MasterData.h"
 #include "platform/base/Errors.h"
 #include "tests/core/SampleMasterData.h"
+#include "tests/support/SameTradeData.h"
+#include "tests/support/TestSupport.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -14,20 +16,6 @@ TradeTable readSample(const Lines& lines)
     TradeTable table = tableWithMasterData(joinLines(lines));
     readMasterData(table);
     return table;
-}
-
-// The message of the error the read raises; the table stays as the reader
-// left it.
-template <class Error>
-std::string readFailure(TradeTable& table)
-{
-    try {
-        readMasterData(table);
-    } catch (const Error& error) {
-        return error.what();
-    }
-    ADD_FAILURE() << "the read did not fail";
-    return {};
 }
 
 TEST(MasterDataReader, FillsListsTablesAndDataLines)
@@ -85,7 +73,7 @@ TEST(MasterDataReader, FieldsBeyondTheLastFlagDoNotMatter)
         SCOPED_TRACE(name);
         Lines lines = sampleMasterDataLines();
         change(lines);
-        expectSameTradeData(readSample(lines), expected);
+        expectSameTradeData(expected, readSample(lines));
     }
 }
 
@@ -105,7 +93,7 @@ TEST(MasterDataReader, PriceThatIsNoIntegerStopsTheLoad)
         Lines lines = sampleMasterDataLines();
         lines[1] = withField(lines[1], 5, price);
         TradeTable table = tableWithMasterData(joinLines(lines));
-        EXPECT_EQ(readFailure<ConvertError>(table), "'" + price + "' is not a valid integer value");
+        expectError<ConvertError>([&] { readMasterData(table); }, "'" + price + "' is not a valid integer value");
     }
 }
 
@@ -132,7 +120,8 @@ TEST(MasterDataReader, MissingLineOrFieldNamesItsNumber)
         Lines lines = sampleMasterDataLines();
         change(lines);
         TradeTable table = tableWithMasterData(joinLines(lines));
-        EXPECT_EQ(readFailure<ListIndexError>(table), "List index out of bounds (" + std::to_string(index) + ")");
+        expectError<ListIndexError>([&] { readMasterData(table); },
+                                    "List index out of bounds (" + std::to_string(index) + ")");
     }
 }
 
@@ -141,7 +130,7 @@ TEST(MasterDataReader, FaultInALocationLineKeepsWhatWasRead)
     Lines lines = sampleMasterDataLines();
     lines[3] = withField(lines[3], 5 + 2 * 4, "bad");
     TradeTable table = tableWithMasterData(joinLines(lines));
-    readFailure<ConvertError>(table);
+    EXPECT_THROW(readMasterData(table), ConvertError);
 
     // Lines 1 to 3 gave their names, the faulty one included.
     EXPECT_EQ(table.Locations.items(), (std::vector<std::string>{"Station 000", "Station 001", "Station 002"}));
@@ -161,7 +150,7 @@ TEST(MasterDataReader, EmptyLocationLineAddsItsEmptyName)
     Lines lines = sampleMasterDataLines();
     lines[5].clear();
     TradeTable table = tableWithMasterData(joinLines(lines));
-    readFailure<ListIndexError>(table);
+    EXPECT_THROW(readMasterData(table), ListIndexError);
     EXPECT_EQ(table.Locations.count(), 5);
     EXPECT_EQ(table.Locations[0], "");
     EXPECT_EQ(table.OwnedBy.count(), 4);
@@ -172,7 +161,7 @@ TEST(MasterDataReader, FaultInTheHeaderKeepsTheCaptionsBeforeIt)
     Lines lines = sampleMasterDataLines();
     lines[0] = firstFields(lines[0], 25);
     TradeTable table = tableWithMasterData(joinLines(lines));
-    readFailure<ListIndexError>(table);
+    EXPECT_THROW(readMasterData(table), ListIndexError);
 
     ASSERT_EQ(table.Commodities.count(), 10);
     EXPECT_EQ(table.Commodities[9], sampleCaption(9));
@@ -186,18 +175,19 @@ TEST(MasterDataReader, FaultInTheHeaderKeepsTheCaptionsBeforeIt)
 // rows; it is refused at the first such line.
 TEST(MasterDataReader, RefusesLocationLinesOutOfOrderOrRepeated)
 {
+    const std::string inOrder = ": the location lines must be unique and in alphabetical order.";
     const std::tuple<const char*, std::function<void(Lines&)>, std::string> cases[] = {
         {"swapped", [](Lines& lines) { std::swap(lines[4], lines[5]); },
-         "Line 5 of the master data, \"Station 003\", does not sort after \"Station 004\""},
+         "Line 5 of the master data, \"Station 003\", does not sort after \"Station 004\"" + inOrder},
         {"repeated", [](Lines& lines) { lines[5] = withField(lines[5], 0, "STATION 003"); },
-         "Line 5 of the master data, \"STATION 003\", does not sort after \"Station 003\""},
+         "Line 5 of the master data, \"STATION 003\", does not sort after \"Station 003\"" + inOrder},
     };
     for (const auto& [name, change, message] : cases) {
         SCOPED_TRACE(name);
         Lines lines = sampleMasterDataLines();
         change(lines);
         TradeTable table = tableWithMasterData(joinLines(lines));
-        EXPECT_EQ(readFailure<PlatformError>(table).substr(0, message.size()), message);
+        expectError<PlatformError>([&] { readMasterData(table); }, message);
         EXPECT_EQ(table.PriceTable[4], PriceGrid::value_type{});
         EXPECT_TRUE(table.Data.empty());
     }

@@ -1,6 +1,8 @@
 #include "core/MasterData.h"
 #include "platform/base/Errors.h"
 #include "tests/core/SampleMasterData.h"
+#include "tests/support/SameTradeData.h"
+#include "tests/support/TestSupport.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -46,7 +48,7 @@ TEST(MasterDataWriter, WrittenFileReadsBackToTheSameTable)
     // after a fresh load of the same edits.
     TradeTable expected = table;
     readMasterData(expected);
-    expectSameTradeData(reread, expected);
+    expectSameTradeData(expected, reread);
     EXPECT_EQ(reread.PriceTable[1][1], INT32_MIN);
     EXPECT_EQ(reread.OwnedBy[4], " Blanks  kept ");
 }
@@ -78,12 +80,7 @@ TEST(MasterDataWriter, RefusesWhatItCannotWriteAndChangesNothing)
         TradeTable table = loadedSample();
         change(table);
         const std::vector<std::string> before = table.MasterDataFile.items();
-        try {
-            buildMasterDataFile(table);
-            ADD_FAILURE() << "the export was not refused";
-        } catch (const PlatformError& error) {
-            EXPECT_EQ(std::string(error.what()), message);
-        }
+        expectError<PlatformError>([&] { buildMasterDataFile(table); }, message);
         EXPECT_EQ(table.MasterDataFile.items(), before);
     }
 }

@@ -2,8 +2,6 @@
 
 #include "core/MasterData.h"
 
-#include <gtest/gtest.h>
-
 int samplePrice(int location, int commodity) { return 1 + location * CommodityCount + commodity; }
 
 char sampleFlag(int location, int commodity) { return (location + commodity) % 7 == 0 ? 'Y' : '\0'; }
@@ -71,19 +69,4 @@ TradeTable tableWithMasterData(const std::string& bytes)
     table.MasterDataFile.clear();
     table.MasterDataFile.setText(bytes);
     return table;
-}
-
-void expectSameTradeData(const TradeTable& actual, const TradeTable& expected)
-{
-    const std::pair<const char*, StringList TradeTable::*> lists[] = {
-        {"Locations", &TradeTable::Locations},       {"OwnedBy", &TradeTable::OwnedBy},
-        {"Systems", &TradeTable::Systems},           {"Territory", &TradeTable::Territory},
-        {"Ships", &TradeTable::Ships},               {"ShortOwnedBy", &TradeTable::ShortOwnedBy},
-        {"ShortSystems", &TradeTable::ShortSystems}, {"ShortTerritory", &TradeTable::ShortTerritory},
-        {"Commodities", &TradeTable::Commodities},   {"Data", &TradeTable::Data},
-    };
-    for (const auto& [name, list] : lists)
-        EXPECT_EQ((actual.*list).items(), (expected.*list).items()) << name;
-    EXPECT_EQ(actual.PriceTable, expected.PriceTable);
-    EXPECT_EQ(actual.SellsTable, expected.SellsTable);
 }

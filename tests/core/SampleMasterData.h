@@ -25,5 +25,3 @@ std::string firstFields(const std::string& line, int count);
 // A trade table whose MasterDataFile holds exactly `bytes`.
 TradeTable tableWithMasterData(const std::string& bytes);
 
-// Every name list and both tables equal.
-void expectSameTradeData(const TradeTable& actual, const TradeTable& expected);

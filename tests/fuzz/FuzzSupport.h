@@ -1,24 +1,9 @@
 #pragma once
-// Shared by the fuzz targets: the process-wide set-up (a headless
-// application and a private working directory) and the one rule every target
-// checks, that bad input ends only in the program's own error.
-#include <cstddef>
-#include <cstdint>
-#include <functional>
-#include <string>
+// The process-wide set-up of the fuzz targets that need an application
+// object (windows, message boxes), with the checks they all share.
+#include "tests/fuzz/FuzzChecks.h"
 
 // Creates the QApplication on the offscreen platform, with the program's
 // look, and makes a fresh temporary directory the working directory, once
 // per process.
 void initFuzzProcess(int* argc, char*** argv);
-
-// Writes the input to fileName in the working directory, replacing it.
-void writeInputFile(const char* fileName, const uint8_t* data, size_t size);
-
-// Runs step; returns true when it finished, false when it raised a
-// PlatformError. Anything else escaping, or an error without its message,
-// aborts the run so that libFuzzer keeps the input.
-bool endsInPlatformErrorAtWorst(const std::function<void()>& step);
-
-// Aborts with the message when the condition does not hold.
-void fuzzCheck(bool condition, const char* what);

@@ -1,13 +1,22 @@
-// ORV.Dat as the user may have it: the main window's load must either fill
-// the whole trade table or stop with its error, and a table it accepted must
+// ORV.Dat as the user may have it: the start-up load must either fill the
+// whole trade table or stop with its error, and a table it accepted must
 // come back unchanged when it is exported to ORV.Dat and loaded again.
+#include "core/ExternalDataFile.h"
 #include "core/MasterData.h"
-#include "routes/MainWindow.h"
-#include "tests/fuzz/FuzzSupport.h"
+#include "core/TradeTableLoad.h"
+#include "tests/fuzz/FuzzChecks.h"
 
 namespace {
 
 TradeTable table;
+bool externalDataMarked = false;
+
+void load()
+{
+    table = TradeTable();
+    externalDataMarked = false;
+    loadTradeTable(table, {}, [] { externalDataMarked = true; });
+}
 
 bool sameTable(const TradeTable& a, const TradeTable& b)
 {
@@ -22,29 +31,30 @@ bool sameTable(const TradeTable& a, const TradeTable& b)
 void expectExportLoadsTheSameTable()
 {
     const TradeTable loaded = table;
-    if (!endsInPlatformErrorAtWorst([] { fMain->MakeMasterDataFile(); }))
+    const auto exportTable = [] {
+        buildMasterDataFile(table);
+        writeExternalDataFile(table);
+    };
+    if (!endsInPlatformErrorAtWorst(exportTable))
         return; // the writer refused a value it cannot store
-    table = TradeTable();
-    fuzzCheck(endsInPlatformErrorAtWorst([] { fMain->FormCreate(); }), "the load refused what the export wrote");
+    fuzzCheck(endsInPlatformErrorAtWorst(load), "the load refused what the export wrote");
     fuzzCheck(sameTable(table, loaded), "the table changed through export and load");
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    initFuzzProcess(argc, argv);
-    static TfMain window(table);
+    enterFuzzWorkingDirectory();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     writeInputFile("ORV.Dat", data, size);
-    table = TradeTable();
-    if (!endsInPlatformErrorAtWorst([] { fMain->FormCreate(); }))
+    if (!endsInPlatformErrorAtWorst(load))
         return 0;
-    fuzzCheck(fMain->windowTitle() == QStringLiteral("Orvanel (External Data)"), "caption not marked");
+    fuzzCheck(externalDataMarked, "the external data was not marked");
     fuzzCheck(table.Locations.count() == LocationCount && table.OwnedBy.count() == LocationCount
                   && table.Data.count() == LocationCount && table.Commodities.count() == CommodityCount,
               "a load that succeeded left a list short");

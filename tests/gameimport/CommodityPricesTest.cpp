@@ -2,6 +2,7 @@
 #include "tests/gameimport/GameImportTestData.h"
 
 #include "platform/base/Errors.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -61,12 +62,7 @@ TEST(CommodityPrices, SplitNamesTheFaultyBasePrice)
     TradeTable table = loadedTable();
     table.Commodities.set(Gold, "Gold ( 425)");
     table.Commodities.set(Silver, "Silver (280 )");
-    try {
-        SplitCommodityPrices(table);
-        FAIL() << "no error";
-    } catch (const ConvertError& error) {
-        EXPECT_STREQ(error.what(), "'280 ' is not a valid integer value");
-    }
+    expectError<ConvertError>([&] { SplitCommodityPrices(table); }, "'280 ' is not a valid integer value");
 }
 
 TEST(CommodityPrices, RebuildsDisplayNamesWithTheirBasePrices)

@@ -55,18 +55,22 @@ TEST(GameFileLookup, ReadsTheFirstLineForTheCompressionTest)
     }
 }
 
+TEST(GameFileLookup, AFileThatCannotBeReadIsNamedByItsFullPath)
+{
+    const std::string named = "Cannot open file \""
+        + QDir::toNativeSeparators(QDir::current().absoluteFilePath(QStringLiteral("game.txt"))).toStdString() + "\". ";
+    const std::string error = errorMessage<FileError>([] { readFirstLine(QStringLiteral("game.txt")); });
+    EXPECT_EQ(error.rfind(named, 0), 0u) << error;
+}
+
 TEST(GameFileLookup, LoadsOnlyAPresentUncompressedFile)
 {
     ScriptedDialogs boxes;
     StringList lines;
     lines.add("kept");
-    try {
-        loadGameFile(QStringLiteral("game.txt"), "compressed", lines);
-        ADD_FAILURE() << "loaded a missing file";
-    } catch (const PlatformError& error) {
-        EXPECT_EQ(error.what(), "Cannot import: \"game.txt\" is not in the working directory ("
-                                    + QDir::toNativeSeparators(QDir::currentPath()).toStdString() + ").");
-    }
+    expectError<PlatformError>([&] { loadGameFile(QStringLiteral("game.txt"), "compressed", lines); },
+                               "Cannot import: \"game.txt\" is not in the working directory ("
+                                   + QDir::toNativeSeparators(QDir::currentPath()).toStdString() + ").");
     writeWorkFile(QStringLiteral("GAME.TXT"), "BINI\r\nsecond\r\n");
     EXPECT_FALSE(loadGameFile(QStringLiteral("game.txt"), "compressed", lines));
     EXPECT_EQ(lines.items(), std::vector<std::string>{"kept"});
@@ -84,13 +88,9 @@ TEST(GameFileLookup, RequireGameFilesNamesEachMissingFile)
     const std::string dir = QDir::toNativeSeparators(QDir::currentPath()).toStdString();
     writeWorkFile(QStringLiteral("GOODS.INI.TXT"), "x");
     EXPECT_NO_THROW(requireGameFiles({GoodsFileName}));
-    try {
-        requireGameFiles({GoodsFileName, MarketFileName, QStringLiteral("third.txt")});
-        ADD_FAILURE() << "no error";
-    } catch (const PlatformError& error) {
-        EXPECT_EQ(error.what(), "Cannot import: \"market_commodities.ini.txt\" and \"third.txt\" are not in the "
-                                "working directory (" + dir + ").");
-    }
+    expectError<PlatformError>([] { requireGameFiles({GoodsFileName, MarketFileName, QStringLiteral("third.txt")}); },
+                               "Cannot import: \"market_commodities.ini.txt\" and \"third.txt\" are not in the "
+                               "working directory (" + dir + ").");
 }
 
 } // namespace

@@ -84,12 +84,3 @@ void expectOnlyChanges(const TradeTable& before, const TradeTable& after, const 
     }
     EXPECT_EQ(differences, "");
 }
-
-void expectSameTradeData(const TradeTable& expected, const TradeTable& actual)
-{
-    EXPECT_EQ(actual.Commodities.items(), expected.Commodities.items());
-    EXPECT_FALSE(actual.Commodities.sorted());
-    EXPECT_EQ(actual.CommodPrices.items(), expected.CommodPrices.items());
-    EXPECT_TRUE(actual.PriceTable == expected.PriceTable);
-    EXPECT_TRUE(actual.SellsTable == expected.SellsTable);
-}

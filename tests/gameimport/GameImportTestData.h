@@ -53,6 +53,3 @@ struct CellChange {
 // Fails unless after differs from before in exactly the given cells.
 void expectOnlyChanges(const TradeTable& before, const TradeTable& after,
                        const std::vector<CellChange>& changes);
-
-// Fails unless both tables hold the same captions, base prices, prices and flags.
-void expectSameTradeData(const TradeTable& expected, const TradeTable& actual);

@@ -77,12 +77,8 @@ TEST(GoodsFile, StopsAtTheFirstMissingLine)
     for (const auto& c : cases) {
         TradeTable table = loadedTable();
         writeWorkFile(GoodsFileName, goodsFileText(builtInGoods(), c.lineCount));
-        try {
-            ReadGoodsFile(table);
-            ADD_FAILURE() << c.lineCount << " lines read";
-        } catch (const ListIndexError& error) {
-            EXPECT_STREQ(error.what(), ("List index out of bounds (" + std::to_string(c.missingLine) + ")").c_str());
-        }
+        expectError<ListIndexError>([&] { ReadGoodsFile(table); },
+                                    "List index out of bounds (" + std::to_string(c.missingLine) + ")");
         EXPECT_FALSE(QFile::exists(QStringLiteral("Commodities.txt")));
     }
 }

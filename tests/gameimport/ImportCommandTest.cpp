@@ -1,6 +1,7 @@
 #include "gameimport/ImportCommand.h"
 #include "tests/gameimport/GameImportTestData.h"
 
+#include "tests/support/SameTradeData.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "platform/base/Errors.h"
 #include "tests/support/TestSupport.h"
@@ -52,12 +53,7 @@ TEST(ImportCommand, WithoutBothGameFilesNamesTheMissingOnesAndChangesNothing)
         TradeTable table = loadedTable();
         const TradeTable before = table;
 
-        try {
-            ReadfromINIs(table, '.');
-            ADD_FAILURE() << "imported";
-        } catch (const PlatformError& error) {
-            EXPECT_EQ(error.what(), c.error);
-        }
+        expectError<PlatformError>([&] { ReadfromINIs(table, '.'); }, c.error);
 
         EXPECT_TRUE(boxes.shown().empty());
         expectSameTradeData(before, table);
@@ -168,12 +164,7 @@ TEST(ImportCommand, FailedImportLeavesTheTradeTableAndCommoditiesFileUnchanged)
         table.CommodPrices.add("from an earlier import");
         const TradeTable before = table;
 
-        try {
-            ReadfromINIs(table, '.');
-            ADD_FAILURE() << "no error";
-        } catch (const PlatformError& error) {
-            EXPECT_EQ(std::string(error.what()), c.error);
-        }
+        expectError<PlatformError>([&] { ReadfromINIs(table, '.'); }, c.error);
 
         expectSameTradeData(before, table);
         EXPECT_EQ(boxes.messages(), std::vector<std::string>{PleaseWait});

@@ -3,6 +3,7 @@
 
 #include "tests/support/ScriptedDialogs.h"
 #include "platform/base/Errors.h"
+#include "tests/support/TestSupport.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -78,12 +79,7 @@ TEST(MarketFile, ReadsDecimalsWithTheGivenSeparator)
     EXPECT_EQ(table.PriceTable[PlanetManhattan][Gold], 850);
 
     writeWorkFile(MarketFileName, "base = li01_01_base\r\n" + marketLine("gold", "1", "1.5") + "\r\n\r\n");
-    try {
-        ReadMarketFile(table, ',');
-        FAIL() << "no error";
-    } catch (const ConvertError& error) {
-        EXPECT_STREQ(error.what(), "' 1.5' is not a valid floating point value");
-    }
+    expectError<ConvertError>([&] { ReadMarketFile(table, ','); }, "' 1.5' is not a valid floating point value");
 }
 
 TEST(MarketFile, PriceIsTheExtendedProductTruncated)
@@ -130,12 +126,8 @@ TEST(MarketFile, FaultyMarketLineStopsWithItsError)
     for (const auto& c : cases) {
         TradeTable table = splitTable();
         writeWorkFile(MarketFileName, "base = li01_01_base\r\n" + c.line + "\r\n\r\n");
-        try {
-            ReadMarketFile(table, '.');
-            ADD_FAILURE() << c.line << ": no error";
-        } catch (const PlatformError& error) {
-            EXPECT_EQ(std::string(error.what()), c.error) << c.line;
-        }
+        SCOPED_TRACE(c.line);
+        expectError<PlatformError>([&] { ReadMarketFile(table, '.'); }, c.error);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/base/Convert.h"
 #include "platform/base/Errors.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -47,12 +48,7 @@ TEST(StrToInt, RefusesEverythingElseWithTheText)
         "- 1", std::string("1\0", 2), "\xB9",
     };
     for (const std::string& text : invalid) {
-        try {
-            StrToInt(text);
-            ADD_FAILURE() << "accepted: " << text;
-        } catch (const ConvertError& e) {
-            EXPECT_STREQ(e.what(), ("'" + text + "' is not a valid integer value").c_str());
-        }
+        expectError<ConvertError>([&] { StrToInt(text); }, "'" + text + "' is not a valid integer value");
         EXPECT_EQ(StrToIntDef(text, 99), 99) << text;
     }
 }
@@ -94,12 +90,8 @@ TEST(StrToFloat, RefusesOtherTextWithTheText)
         {"1 5", '.'}, {"--1", '.'}, {"1e400", '.'}, {"-1e400", '.'}, {"1.5x", '.'},
     };
     for (const Case& c : invalid) {
-        try {
-            StrToFloat(c.text, c.separator);
-            ADD_FAILURE() << "accepted: " << c.text;
-        } catch (const ConvertError& e) {
-            EXPECT_EQ(std::string(e.what()), "'" + c.text + "' is not a valid floating point value");
-        }
+        expectError<ConvertError>([&] { StrToFloat(c.text, c.separator); },
+                                  "'" + c.text + "' is not a valid floating point value");
     }
 }
 

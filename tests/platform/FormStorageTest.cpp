@@ -160,12 +160,7 @@ TEST_F(FormStorageTest, SaveIntoAFreshFileThenRestoreGivesEverythingBack)
 TEST_F(FormStorageTest, AnUnwritableFileFailsWithTheProgramsMessage)
 {
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("ORV.Ini")));
-    try {
-        storage.save(false);
-        FAIL() << "no error";
-    } catch (const IniWriteError& error) {
-        EXPECT_STREQ(error.what(), "Unable to write to .\\ORV.Ini");
-    }
+    expectError<IniWriteError>([&] { storage.save(false); }, "Unable to write to .\\ORV.Ini");
 }
 
 TEST_F(FormStorageTest, UnknownStoredValueNamesAreAProgrammingError)

@@ -85,12 +85,7 @@ TEST(IniFile, FailedSaveNamesTheSettingsFile)
     ASSERT_TRUE(QDir().mkdir("taken"));
     IniFile intoDirectory("taken", settingsFileDisplayName());
     intoDirectory.write("Settings", "Flags", "0");
-    try {
-        intoDirectory.save();
-        ADD_FAILURE() << "saved over a directory";
-    } catch (const IniWriteError& e) {
-        EXPECT_STREQ(e.what(), "Unable to write to .\\ORV.Ini");
-    }
+    expectError<IniWriteError>([&] { intoDirectory.save(); }, "Unable to write to .\\ORV.Ini");
 
     writeBytes("plain", "keep");
     IniFile underFile("plain/ORV.Ini", settingsFileDisplayName());
@@ -106,12 +101,7 @@ TEST(IniFile, AWriteCutShortKeepsTheOldFile)
     ini.write("Other", "Long", std::string(7000, 'x'));
     {
         const FileSizeLimit limit(100);
-        try {
-            ini.save();
-            ADD_FAILURE() << "saved beyond the file size limit";
-        } catch (const IniWriteError& e) {
-            EXPECT_STREQ(e.what(), "Unable to write to .\\ORV.Ini");
-        }
+        expectError<IniWriteError>([&] { ini.save(); }, "Unable to write to .\\ORV.Ini");
     }
     EXPECT_EQ(readBytes("ORV.Ini"), old);
 }

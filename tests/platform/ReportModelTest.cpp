@@ -4,6 +4,7 @@
 #include "platform/widgets/ReportList.h"
 #include "platform/widgets/ReportModel.h"
 #include "platform/widgets/ReportSortKey.h"
+#include "tests/support/TestSupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
@@ -384,12 +385,8 @@ TEST(ReportTextPool, AFullPoolRefusesANewTextAndKeepsTheOnesItHas)
     EXPECT_EQ(model.internText("Alpha"), 0);
     EXPECT_EQ(model.internText("%"), 1);
 
-    try {
-        model.internText("Beta");
-        ADD_FAILURE() << "a third text was taken";
-    } catch (const TextPoolFullError& error) {
-        EXPECT_STREQ(error.what(), "Too many different texts in one list (at most 2)");
-    }
+    expectError<TextPoolFullError>([&] { model.internText("Beta"); },
+                                   "Too many different texts in one list (at most 2)");
     EXPECT_THROW(model.setCell(0, 0, "Beta"), TextPoolFullError);
     // A number a cell cannot hold with its suffix is kept as a new text.
     EXPECT_THROW(model.setCellNumber(0, 1, int64_t(1) << 40, 1), TextPoolFullError);

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
-#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
@@ -14,16 +13,6 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::string errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const PlatformError& e) {
-        return e.what();
-    }
-    return "no error";
-}
 
 TEST(StringList, UnsortedKeepsOrderAndDuplicates)
 {
@@ -40,13 +29,13 @@ TEST(StringList, AccessOutsideTheListNamesTheIndex)
 {
     StringList list;
     list.add("only");
-    EXPECT_EQ(errorOf([&] { (void)list[1]; }), "List index out of bounds (1)");
-    EXPECT_EQ(errorOf([&] { (void)list[-1]; }), "List index out of bounds (-1)");
-    EXPECT_EQ(errorOf([&] { list.set(161, "x"); }), "List index out of bounds (161)");
-    EXPECT_EQ(errorOf([&] { (void)list[std::numeric_limits<long long>::max()]; }),
-        "List index out of bounds (9223372036854775807)");
+    expectError<ListIndexError>([&] { (void)list[1]; }, "List index out of bounds (1)");
+    expectError<ListIndexError>([&] { (void)list[-1]; }, "List index out of bounds (-1)");
+    expectError<ListIndexError>([&] { list.set(161, "x"); }, "List index out of bounds (161)");
+    expectError<ListIndexError>([&] { (void)list[std::numeric_limits<long long>::max()]; },
+                                "List index out of bounds (9223372036854775807)");
     StringList empty;
-    EXPECT_EQ(errorOf([&] { (void)empty[0]; }), "List index out of bounds (0)");
+    expectError<ListIndexError>([&] { (void)empty[0]; }, "List index out of bounds (0)");
 }
 
 TEST(StringList, SortedIgnoringDuplicatesDropsEqualEntries)
@@ -58,7 +47,7 @@ TEST(StringList, SortedIgnoringDuplicatesDropsEqualEntries)
     EXPECT_EQ(owners.add("N/A"), 0);
     EXPECT_EQ(owners.add("Naval Forces"), 1);
     EXPECT_EQ(owners.items(), (Lines{"N/A", "Naval Forces", "Navy", "Police"}));
-    EXPECT_EQ(errorOf([&] { owners.set(0, "x"); }), "Operation not allowed on sorted list");
+    expectError<SortedListError>([&] { owners.set(0, "x"); }, "Operation not allowed on sorted list");
 }
 
 TEST(StringList, SortedAcceptingDuplicatesPutsEqualEntriesAfterTheirEquals)
@@ -164,20 +153,20 @@ TEST(StringList, FileErrorsNameTheFullPathAndTheReason)
     StringList list;
     list.add("line");
 
-    const std::string missing = errorOf([&] { list.loadFromFile("missing.txt"); });
+    const std::string missing = errorMessage<FileError>([&] { list.loadFromFile("missing.txt"); });
     EXPECT_EQ(missing.rfind("Cannot open file \"" + dir + "/missing.txt\". ", 0), 0u) << missing;
     EXPECT_GT(missing.size(), ("Cannot open file \"" + dir + "/missing.txt\". ").size()) << "reason missing";
 
     ASSERT_TRUE(QDir().mkdir("folder"));
-    const std::string folder = errorOf([&] { list.loadFromFile("folder"); });
+    const std::string folder = errorMessage<FileError>([&] { list.loadFromFile("folder"); });
     EXPECT_EQ(folder.rfind("Cannot open file \"" + dir + "/folder\". ", 0), 0u) << folder;
     EXPECT_EQ(list.items(), (Lines{"line"}));
 
-    const std::string onDirectory = errorOf([&] { list.saveToFile("folder"); });
+    const std::string onDirectory = errorMessage<FileError>([&] { list.saveToFile("folder"); });
     EXPECT_EQ(onDirectory.rfind("Cannot create file \"" + dir + "/folder\". ", 0), 0u) << onDirectory;
 
     writeBytes("plain", "keep");
-    const std::string underFile = errorOf([&] { list.saveToFile("plain/out.txt"); });
+    const std::string underFile = errorMessage<FileError>([&] { list.saveToFile("plain/out.txt"); });
     EXPECT_EQ(underFile.rfind("Cannot create file \"" + dir + "/plain/out.txt\". ", 0), 0u) << underFile;
     EXPECT_EQ(readBytes("plain"), "keep");
 }

@@ -1,5 +1,6 @@
 #include "platform/base/StringUtils.h"
 
+#include <QString>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
@@ -58,6 +59,38 @@ TEST(StringUtils, ProperCaseStartsWordsAfterCodesBelow48)
 TEST(StringUtils, CaseConversionTouchesOnlyAsciiLetters)
 {
     EXPECT_EQ(lowerAscii("MarketGood_\xC4\xDC@[Z"), "marketgood_\xC4\xDC@[z");
+}
+
+// The same comparison for the program's bytes and for Qt's text: only A-Z
+// and a-z meet their other case; the neighbours of the letters, accented
+// letters and letter-like signs stay themselves.
+TEST(StringUtils, SameIgnoringAsciiCaseMatchesOnlyAsciiLetterCase)
+{
+    const struct {
+        std::string a;
+        std::string b;
+        bool same;
+    } cases[] = {
+        {"MarketGood", "marketgood", true},
+        {"GOODS.INI.TXT", "goods.ini.txt", true},
+        {"", "", true},
+        {"base", "bas", false},
+        {"bas", "base", false},
+        {"@[", "`{", false},
+        {"`{", "@[", false},
+        {"L\xFC" "beck", "L\xDC" "beck", false},
+        {"L\xFC" "beck", "l\xFC" "BECK", true},
+        {std::string("a\0b", 3), std::string("a\0B", 3), true},
+        {std::string("a\0b", 3), "a", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sameIgnoringAsciiCase(c.a, c.b), c.same) << c.a << " / " << c.b;
+        const QString a = QString::fromLatin1(c.a.data(), static_cast<qsizetype>(c.a.size()));
+        const QString b = QString::fromLatin1(c.b.data(), static_cast<qsizetype>(c.b.size()));
+        EXPECT_EQ(sameIgnoringAsciiCase(a, b), c.same) << c.a << " / " << c.b;
+    }
+    EXPECT_FALSE(sameIgnoringAsciiCase(u"MAKEFILES", QString::fromUtf8("MA\u212AEFILES")));
+    EXPECT_FALSE(sameIgnoringAsciiCase(u"makefiles", QString::fromUtf8("ma\u212Aefiles")));
 }
 
 } // namespace

@@ -61,16 +61,10 @@ TEST(WholeFile, AShortOrFailedWriteKeepsTheOldFileAndTellsWhy)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         writeBytes("ORV.Ini", old);
-        std::string message;
         {
             const FileSizeLimit limit(c.limit);
-            try {
-                writeWholeFile("ORV.Ini", content(c.size, 'n'));
-            } catch (const FileError& error) {
-                message = error.what();
-            }
+            expectError<FileError>([&] { writeWholeFile("ORV.Ini", content(c.size, 'n')); }, expected);
         }
-        EXPECT_EQ(message, expected);
         const std::string onDisk = readBytes("ORV.Ini");
         EXPECT_TRUE(onDisk == old) << "the old file was replaced by " << onDisk.size() << " bytes";
         EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{"ORV.Ini"}) << "the temporary file stayed";
