@@ -37,9 +37,12 @@ Collected search(const TradeTable& table, const StringList& starts, const String
 TEST(ReputationGate, ZeroExcludesAnythingElseOrNothingAdmits)
 {
     struct Case { std::string longReps; int location; bool admitted; };
+    // The long case appends instead of adding: GCC 12 at -O3 with link-time
+    // optimisation takes the move of a sum into the table for an overflow of
+    // its element (a false -Wstringop-overflow).
     const Case cases[] = {
         {"", 0, true},     {"", 160, true},   {"0", 0, false},  {"10", 1, false},
-        {"10", 0, true},   {"X0", 0, true},   {"01", 5, true},  {std::string(160, '1') + "0", 160, false},
+        {"10", 0, true},   {"X0", 0, true},   {"01", 5, true},  {std::string(160, '1').append("0"), 160, false},
         {std::string(160, '0'), 160, true},
     };
     for (const Case& c : cases)
