@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <cstdlib>
 
 TfAbout* fAbout = nullptr;
@@ -101,6 +102,8 @@ TfAbout::TfAbout(const SystemQuery& system, QWidget* parent)
 
     JvLabel1 = placedLabel(this, QStringLiteral("Orvanel"), QRect(144, 8, 221, 25));
     JvLabel1->setFont(pixelFont(font(), 13, true));
+    // At the top of its label, like the text of every other label.
+    JvLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setHint(JvLabel1, QStringLiteral("This is the current title of the software"));
 
     JvLabel5 = placedLabel(this, QStringLiteral("Version: "), QRect(144, 38, 89, 13));
@@ -196,10 +199,52 @@ void TfAbout::Button951Click()
 void TfAbout::showEvent(QShowEvent* event)
 {
     // Centred at every show by the program, not when the window system
-    // brings it back from minimised; then the values are read.
-    if (!event->spontaneous())
-        centerOnScreen(*this);
+    // brings it back from minimised; then the values are read. Until the
+    // window is exposed the window system is still mapping it.
+    mapping_ = true;
+    if (!event->spontaneous()) {
+        centreWhenExposed_ = true;
+        placeAtCentre();
+    }
+    if (QWindow* native = windowHandle())
+        native->installEventFilter(this);
     SecondaryWindow::showEvent(event);
+}
+
+bool TfAbout::eventFilter(QObject* watched, QEvent* event)
+{
+    QWindow* native = windowHandle();
+    if (event->type() == QEvent::Expose && mapping_ && watched == native && native->isExposed()) {
+        mapping_ = false;
+        // Exposed, so decorated: the native window knows the frame now,
+        // which on a first show the widget has never seen. The centring is
+        // done again with it.
+        if (const QMargins margins = native->frameMargins(); !margins.isNull())
+            frameMargins_ = margins;
+        if (centreWhenExposed_) {
+            centreWhenExposed_ = false;
+            placeAtCentre();
+        }
+    }
+    return SecondaryWindow::eventFilter(watched, event);
+}
+
+// The window's frame goes to the centre of the screen. The window system
+// takes the frame away while the window is hidden, and the widget knows it
+// again only once told of a move on screen: until then the frame last seen
+// stands in for it. The widget's geometry is that of its inside, which is
+// put where the frame's inside goes.
+void TfAbout::placeAtCentre()
+{
+    if (!screen())
+        return;
+    const QRect inside = geometry();
+    QRect frame = frameGeometry();
+    if (frame.size() == inside.size())
+        frame = inside.marginsAdded(frameMargins_);
+    const QPoint centred = centredFramePosition(frame, screen()->availableGeometry());
+    setGeometry(QRect(centred + (inside.topLeft() - frame.topLeft()), inside.size()));
+    placedAt_ = centred;
 }
 
 void TfAbout::hideEvent(QHideEvent* event)
@@ -215,15 +260,22 @@ void TfAbout::resizeEvent(QResizeEvent* event)
     runGuarded([this] { FormResize(); });
 }
 
-// Any move of the window, the user's or the program's. Openbox reports a
-// user's drag once, when it ends, so the window goes to the edge once, where
-// the user let it go.
+// The program's own moves (the centring, a snap) arrive unprompted; every
+// other move is one the window system reports. Of those, only the user's
+// drag goes to the edges: not the moves made while the window is mapped, nor
+// the report that the window is where the program put it. A window manager
+// that reports a drag once, when it ends, thus puts the window on the edge
+// once, where the user let it go.
 void TfAbout::moveEvent(QMoveEvent* event)
 {
     SecondaryWindow::moveEvent(event);
-    if (!isVisible() || isMaximized() || isFullScreen() || !screen())
-        return;
     const QRect frame = frameGeometry();
+    if (!event->spontaneous()) {
+        placedAt_ = frame.topLeft();
+        return;
+    }
+    if (mapping_ || frame.topLeft() == placedAt_ || !isVisible() || isMaximized() || isFullScreen() || !screen())
+        return;
     const QPoint snapped = snappedToEdges(frame, screen()->availableGeometry());
     if (snapped != frame.topLeft())
         move(snapped);

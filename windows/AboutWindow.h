@@ -2,13 +2,16 @@
 // The About window: the program's title and version, the machine's memory
 // and load, the current user, a mail link to the author and the built-in
 // help. The three system values are read anew at every show; the window
-// keeps no placement and opens centred on the screen every time. A move
-// that ends within a few pixels of an edge of the screen puts the window on
-// that edge.
+// keeps no placement and opens with its frame centred on the screen every
+// time. A move by the user that ends within a few pixels of an edge of the
+// screen puts the window on that edge.
 #include "windows/SecondaryWindow.h"
 
+#include <QMargins>
+#include <QPoint>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -56,12 +59,25 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    // Watches the window's native window for its first expose after a show.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void restoreDefaultCursor();
+    void placeAtCentre();
 
     const SystemQuery& system_;
     bool handCursor_ = false;
+    // From a show until the window system first exposes the window: the
+    // moves it reports meanwhile are its own, made while mapping the window.
+    bool mapping_ = false;
+    // The program showed the window, which is centred again once exposed.
+    bool centreWhenExposed_ = false;
+    // The frame around the window when it was last exposed.
+    QMargins frameMargins_;
+    // Where the program last put the window's frame. The window system
+    // reports the window there too, which is no move of the user's.
+    std::optional<QPoint> placedAt_;
 };
 
 extern TfAbout* fAbout;

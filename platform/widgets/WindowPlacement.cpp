@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -127,12 +128,18 @@ bool restorePlacement(const IniFile& ini, const std::string& section, QWidget& w
     return true;
 }
 
+QPoint centredFramePosition(QRect frame, const QRect& area)
+{
+    frame.moveCenter(area.center());
+    return {std::max(frame.left(), area.left()), std::max(frame.top(), area.top())};
+}
+
 void centerOnScreen(QWidget& window)
 {
     const QScreen* screen = screenOf(window);
     if (!screen)
         return;
-    QRect placed = window.geometry();
-    placed.moveCenter(screen->availableGeometry().center());
-    window.move(placed.topLeft());
+    // A window's position is that of its frame, which is as large as the
+    // window itself until the window system has decorated it.
+    window.move(centredFramePosition(window.frameGeometry(), screen->availableGeometry()));
 }

@@ -165,4 +165,37 @@ TEST(WindowPlacementTest, CenterOnScreenKeepsTheSize)
     EXPECT_LE(std::abs(window.geometry().center().y() - screen.center().y()), 1);
 }
 
+TEST(WindowPlacementTest, CenterOnScreenCentresTheFrameOfAShownWindow)
+{
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.move(0, 0);
+    centerOnScreen(window);
+    const QRect frame = window.frameGeometry();
+    const QRect area = window.screen()->availableGeometry();
+    ASSERT_GT(frame.width(), window.width()) << "the platform gives the window no frame";
+    EXPECT_LE(std::abs((frame.left() - area.left()) - (area.right() - frame.right())), 1);
+    EXPECT_LE(std::abs((frame.top() - area.top()) - (area.bottom() - frame.bottom())), 1);
+}
+
+TEST(WindowPlacementTest, AFrameLargerThanTheScreenKeepsItsTitleBarOnIt)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case { QSize size; QPoint frameAt; };
+    const Case cases[] = {
+        {area.size() + QSize(300, 200), area.topLeft()},
+        {{200, area.height() + 40}, {area.center().x() - 99, area.top()}},
+        {{area.width() + 40, 100}, {area.left(), area.center().y() - 49}},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        window.setGeometry(QRect(QPoint(900, 900), c.size));
+        centerOnScreen(window);
+        EXPECT_EQ(window.frameGeometry().topLeft(), c.frameAt) << c.size.width() << "x" << c.size.height();
+        EXPECT_EQ(window.size(), c.size);
+    }
+}
+
 } // namespace

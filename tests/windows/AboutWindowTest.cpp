@@ -23,6 +23,7 @@
 #include <QTextBlock>
 #include <QToolTip>
 #include <QUrl>
+#include <QWindow>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <vector>
@@ -50,6 +51,24 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
+
+    // Hides the window and lets the window system take it off the screen,
+    // so that the next show waits until it is back.
+    void hideWindow()
+    {
+        window.hide();
+        QApplication::processEvents();
+    }
+
+    // The window system moving the frame, as it does when the user drags
+    // the window by its title bar.
+    void dragFrameTo(QPoint to)
+    {
+        window.windowHandle()->setFramePosition(to);
+        QApplication::processEvents();
+    }
+
+    QRect area() const { return window.screen()->availableGeometry(); }
 
     void moveOnto(QWidget* widget, QPoint at)
     {
@@ -163,6 +182,7 @@ TEST_F(AboutWindowTest, ControlsSitAtTheirPlacesAndTheHelpFollowsTheSize)
     for (const auto& [widget, place] : fixed)
         EXPECT_EQ(widget->geometry(), place) << widget->objectName().toStdString() << " at " << place.x() << "," << place.y();
     EXPECT_EQ(window.JvLabel1->text(), QStringLiteral("Orvanel"));
+    EXPECT_EQ(window.JvLabel1->alignment(), Qt::AlignLeft | Qt::AlignTop);
     EXPECT_TRUE(window.JvLabel1->font().bold());
     EXPECT_EQ(window.JvLabel1->font().pixelSize(), 13);
     EXPECT_EQ(window.JvLabel5->font().pixelSize(), 11);
@@ -334,40 +354,71 @@ TEST_F(AboutWindowTest, OkAndTheCloseBoxHideItAndNoPlacementIsKept)
     EXPECT_FALSE(QFile::exists(settingsFilePath()));
 }
 
-TEST_F(AboutWindowTest, OpensCentredAtEveryShow)
+TEST_F(AboutWindowTest, OpensWithItsFrameCentredAtTheSamePlaceAtEveryShow)
 {
     showWindow();
-    window.move(0, 0);
-    window.hide();
-    window.show();
-    const QPoint centre = window.screen()->availableGeometry().center();
-    // Within the width of the frame, which the window system adds after the move.
-    EXPECT_LE(std::abs(window.frameGeometry().center().x() - centre.x()), 2);
-    EXPECT_LE(std::abs(window.frameGeometry().center().y() - centre.y()), 2);
+    const QRect first = window.frameGeometry();
+    ASSERT_GT(first.width(), window.width()) << "the platform gives the window no frame";
+    // As far from the left edge as from the right one, and from the top as
+    // from the bottom, give or take the odd pixel.
+    EXPECT_LE(std::abs((first.left() - area().left()) - (area().right() - first.right())), 1);
+    EXPECT_LE(std::abs((first.top() - area().top()) - (area().bottom() - first.bottom())), 1);
+
+    const QPoint draggedTo[] = {{0, 0}, {area().left() + 40, area().top() + 30}, {area().right() - 100, area().bottom() - 80}};
+    for (const QPoint to : draggedTo) {
+        dragFrameTo(to);
+        hideWindow();
+        showWindow();
+        EXPECT_EQ(window.frameGeometry(), first) << "after a drag to " << to.x() << "," << to.y();
+    }
 }
 
-TEST_F(AboutWindowTest, AMoveEndingNearAScreenEdgePutsItOnTheEdge)
+TEST_F(AboutWindowTest, AUsersMoveEndingNearAScreenEdgePutsItOnTheEdge)
 {
     showWindow();
     window.resize(380, 255);
-    const QRect area = window.screen()->availableGeometry();
     const QSize frame = window.frameGeometry().size();
-    const int farRight = area.right() - frame.width() + 1;
-    const int farBottom = area.bottom() - frame.height() + 1;
+    const int farRight = area().right() - frame.width() + 1;
+    const int farBottom = area().bottom() - frame.height() + 1;
     struct Case { QPoint movedTo, endsAt; };
     const Case cases[] = {
-        {{area.left() + 10, area.top() + 100}, {area.left(), area.top() + 100}},
-        {{area.left() + 100, area.top() + 7}, {area.left() + 100, area.top()}},
+        {{area().left() + 10, area().top() + 100}, {area().left(), area().top() + 100}},
+        {{area().left() + 100, area().top() + 7}, {area().left() + 100, area().top()}},
         {{farRight - 9, farBottom - 3}, {farRight, farBottom}},
-        {{area.left() - 6, farBottom + 4}, {area.left(), farBottom}},
-        {{area.left() + 11, area.top() + 11}, {area.left() + 11, area.top() + 11}},
-        {{farRight - 50, area.top() + 60}, {farRight - 50, area.top() + 60}},
+        {{area().left() - 6, farBottom + 4}, {area().left(), farBottom}},
+        {{area().left() + 11, area().top() + 11}, {area().left() + 11, area().top() + 11}},
+        {{farRight - 50, area().top() + 60}, {farRight - 50, area().top() + 60}},
     };
     for (const Case& c : cases) {
-        window.move(c.movedTo);
-        QApplication::processEvents();
+        dragFrameTo(c.movedTo);
         EXPECT_EQ(window.frameGeometry().topLeft(), c.endsAt) << c.movedTo.x() << "," << c.movedTo.y();
     }
+}
+
+TEST_F(AboutWindowTest, TheProgramsOwnMovesStayWhereTheyGoEvenNearAnEdge)
+{
+    showWindow();
+    const QPoint nearCorner = area().topLeft() + QPoint(5, 4);
+    window.move(nearCorner);
+    QApplication::processEvents();
+    EXPECT_EQ(window.frameGeometry().topLeft(), nearCorner);
+
+    // So large that, centred, its frame is a few pixels off each edge: every
+    // show leaves it centred, whether it was moved away before or not.
+    const QSize frameAround = window.frameGeometry().size() - window.size();
+    window.resize(area().size() - frameAround - QSize(12, 14));
+    const QPoint centred = area().topLeft() + QPoint(6, 7);
+    for (const bool dragged : {false, true}) {
+        if (dragged)
+            dragFrameTo(QPoint(100, 50));
+        hideWindow();
+        showWindow();
+        EXPECT_EQ(window.frameGeometry().topLeft(), centred) << "dragged away before: " << dragged;
+    }
+
+    // The user's move to the same place goes to the corner.
+    dragFrameTo(nearCorner);
+    EXPECT_EQ(window.frameGeometry().topLeft(), area().topLeft());
 }
 
 } // namespace
