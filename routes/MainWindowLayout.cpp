@@ -30,6 +30,7 @@ constexpr int MinimumHeight = 285;
 
 void TfMain::buildLayout()
 {
+    setObjectName("fMain");
     setWindowTitle(QStringLiteral("Orvanel"));
     setHint(this, QStringLiteral("Orvanel - by Ashwick"));
     resize(MinimumWidth, MinimumHeight);
@@ -42,6 +43,7 @@ void TfMain::buildLayout()
     setCentralWidget(central);
 
     Panel1 = new QWidget(central);
+    Panel1->setObjectName("Panel1");
     Panel1->setFixedHeight(141);
     setHint(Panel1, QStringLiteral("Orvanel - By Ashwick"));
     column->addWidget(Panel1);
@@ -49,56 +51,65 @@ void TfMain::buildLayout()
     startGroup_ = std::make_unique<ModeButtonGroup>();
     destGroup_ = std::make_unique<ModeButtonGroup>();
     JvGroupBox1 = new GroupFrame(QStringLiteral(" Starting Location "), Panel1);
+    JvGroupBox1->setObjectName("JvGroupBox1");
     JvGroupBox1->setGeometry(8, 8, 109, 121);
     setHint(JvGroupBox1, QStringLiteral("You must choose a starting location"));
     JvGroupBox2 = new GroupFrame(QStringLiteral("Destination"), Panel1);
+    JvGroupBox2->setObjectName("JvGroupBox2");
     JvGroupBox2->setGeometry(124, 8, 109, 121);
     setHint(JvGroupBox2, QStringLiteral("You must select a destination"));
 
-    auto modeButton = [](QGroupBox* box, ModeButtonGroup& group, const char* caption, int top,
-                         const char* hint) {
+    auto modeButton = [](QGroupBox* box, ModeButtonGroup& group, const char* name, const char* caption,
+                         int top, const char* hint) {
         auto* button = new ModeButton(QString::fromLatin1(caption), box);
+        button->setObjectName(name);
         button->setGeometry(8, top, 93, 21);
         setHint(button, QString::fromLatin1(hint));
         group.add(button);
         return button;
     };
-    StartSingle = modeButton(JvGroupBox1, *startGroup_, "Single Location", 16, "Choose a single location");
-    StartSystem = modeButton(JvGroupBox1, *startGroup_, "System", 41, "Choose from a system");
-    StartTerritory = modeButton(JvGroupBox1, *startGroup_, "Territory", 66, "Choose a territory");
-    StartAnywhere = modeButton(JvGroupBox1, *startGroup_, "Anywhere", 92, "Start from any location");
-    DestSingle = modeButton(JvGroupBox2, *destGroup_, "Single Location", 16, "Choose a single location");
-    DestSystem = modeButton(JvGroupBox2, *destGroup_, "System", 41, "Choose from a system");
-    DestTerritory = modeButton(JvGroupBox2, *destGroup_, "Territory", 66, "Choose a territory");
-    DestAnywhere = modeButton(JvGroupBox2, *destGroup_, "Anywhere", 92, "Go to any location");
+    StartSingle = modeButton(JvGroupBox1, *startGroup_, "StartSingle", "Single Location", 16,
+                             "Choose a single location");
+    StartSystem = modeButton(JvGroupBox1, *startGroup_, "StartSystem", "System", 41, "Choose from a system");
+    StartTerritory = modeButton(JvGroupBox1, *startGroup_, "StartTerritory", "Territory", 66, "Choose a territory");
+    StartAnywhere = modeButton(JvGroupBox1, *startGroup_, "StartAnywhere", "Anywhere", 92, "Start from any location");
+    DestSingle = modeButton(JvGroupBox2, *destGroup_, "DestSingle", "Single Location", 16, "Choose a single location");
+    DestSystem = modeButton(JvGroupBox2, *destGroup_, "DestSystem", "System", 41, "Choose from a system");
+    DestTerritory = modeButton(JvGroupBox2, *destGroup_, "DestTerritory", "Territory", 66, "Choose a territory");
+    DestAnywhere = modeButton(JvGroupBox2, *destGroup_, "DestAnywhere", "Anywhere", 92, "Go to any location");
     StartSingle->setOn(true);
     DestSingle->setOn(true);
 
-    placedLabel(Panel1, QStringLiteral("Available Money"), {244, 8});
+    placedLabel(Panel1, "JvLabel9", QStringLiteral("Available Money"), {244, 8});
     Money = new NumericEntry(999999999, 100, Panel1);
+    Money->setObjectName("Money");
     Money->setGeometry(244, 24, 85, 21);
     setHint(Money, QStringLiteral("Enter your current money"));
-    placedLabel(Panel1, QStringLiteral("Available Cargo"), {340, 8});
+    placedLabel(Panel1, "JvLabel10", QStringLiteral("Available Cargo"), {340, 8});
     Cargo = new NumericEntry(999999999, 5, Panel1);
+    Cargo->setObjectName("Cargo");
     Cargo->setGeometry(340, 24, 85, 21);
     setHint(Cargo, QStringLiteral("Enter available cargo"));
 
-    JvButton1 = placedButton(Panel1, QStringLiteral("&Compute"), {432, 20, 70, 25});
+    JvButton1 = placedButton(Panel1, "JvButton1", QStringLiteral("&Compute"), {432, 20, 70, 25});
     setHint(JvButton1, QStringLiteral("Run the computation"));
-    JvButton2 = placedButton(Panel1, QStringLiteral("&Swap"), {504, 20, 70, 25});
+    JvButton2 = placedButton(Panel1, "JvButton2", QStringLiteral("&Swap"), {504, 20, 70, 25});
     setHint(JvButton2, QStringLiteral("Swap start and destination locations"));
 
-    placedLabel(Panel1, QStringLiteral("Starting Location"), {244, 56});
+    placedLabel(Panel1, "JvLabel1", QStringLiteral("Starting Location"), {244, 56});
     JvComboBox1 = new Chooser(Panel1);
+    JvComboBox1->setObjectName("JvComboBox1");
     JvComboBox1->setGeometry(332, 52, 245, 21);
     setHint(JvComboBox1, QStringLiteral("You will start from here"));
-    placedLabel(Panel1, QStringLiteral("Destination"), {244, 84});
+    placedLabel(Panel1, "JvLabel2", QStringLiteral("Destination"), {244, 84});
     JvComboBox2 = new Chooser(Panel1);
+    JvComboBox2->setObjectName("JvComboBox2");
     JvComboBox2->setGeometry(332, 80, 245, 21);
     setHint(JvComboBox2, QStringLiteral("You will land here"));
 
-    placedLabel(Panel1, QStringLiteral("Best Deal"), {244, 112});
+    placedLabel(Panel1, "JvLabel11", QStringLiteral("Best Deal"), {244, 112});
     BestDeal = new QLineEdit(Panel1);
+    BestDeal->setObjectName("BestDeal");
     BestDeal->setGeometry(296, 108, 281, 21);
     BestDeal->setReadOnly(true);
     BestDeal->setFocusPolicy(Qt::ClickFocus);
@@ -106,6 +117,7 @@ void TfMain::buildLayout()
     setHint(BestDeal, QStringLiteral("Most profitable run for you (highlighted below)"));
 
     JvListView1 = new ReportList(central);
+    JvListView1->setObjectName("JvListView1");
     JvListView1->setColumns({{"Start Location", 0, true}, {"Destination", 0, true},
                              {"Commodity (Avg Price)", 0, true}, {"Buy", 50, false},
                              {"Sell", 50, false}, {"Profit #", 55, false},
@@ -122,6 +134,7 @@ void TfMain::buildLayout()
                                    {"999999# Profitable Runs", 130, Qt::AlignCenter},
                                    {"00:00:00:000", 70, Qt::AlignLeft | Qt::AlignVCenter}},
                                   central);
+    ProStatusBar1->setObjectName("ProStatusBar1");
     setHint(ProStatusBar1, hintOf(JvListView1));
     column->addWidget(ProStatusBar1);
 
@@ -152,28 +165,36 @@ void TfMain::buildLayout()
 
 void TfMain::buildMenu()
 {
-    auto addItem = [this](QMenu* menu, const char* caption, void (TfMain::*handler)(),
+    menuBar()->setObjectName("JvMainMenu1");
+    auto addMenu = [this](const char* name, const char* caption) {
+        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(caption));
+        menu->setObjectName(name);
+        return menu;
+    };
+    auto addItem = [this](QMenu* menu, const char* name, const char* caption, void (TfMain::*handler)(),
                           QKeySequence shortcut = {}) {
         QAction* action = menu->addAction(QString::fromLatin1(caption));
+        action->setObjectName(name);
         action->setShortcut(shortcut);
         // The shortcuts work from every window of the program.
         action->setShortcutContext(Qt::ApplicationShortcut);
         connect(action, &QAction::triggered, this, guarded(this, handler));
         return action;
     };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    ReadfromINIs1 = addItem(file, "&Read from INIs", &TfMain::ReadfromINIs1Click);
-    file->addSeparator();
-    Export1 = addItem(file, "&Export Data", &TfMain::Export1Click);
-    file->addSeparator();
-    Exit1 = addItem(file, "E&xit", &TfMain::Exit1Click);
+    QMenu* file = addMenu("File1", "&File");
+    ReadfromINIs1 = addItem(file, "ReadfromINIs1", "&Read from INIs", &TfMain::ReadfromINIs1Click);
+    file->addSeparator()->setObjectName("N2");
+    Export1 = addItem(file, "Export1", "&Export Data", &TfMain::Export1Click);
+    file->addSeparator()->setObjectName("N1");
+    Exit1 = addItem(file, "Exit1", "E&xit", &TfMain::Exit1Click);
 
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    MiscellaneousInfo1 = addItem(view, "&Miscellaneous Info", &TfMain::MiscellaneousInfo1Click, Qt::Key_F2);
-    CommodityInfo1 = addItem(view, "&Commodity Info", &TfMain::CommodityInfo1Click, Qt::Key_F3);
-    LocationInfo1 = addItem(view, "&Location Info", &TfMain::LocationInfo1Click, Qt::Key_F4);
-    Reputations1 = addItem(view, "&Reputation Info", &TfMain::Reputations1Click, Qt::Key_F5);
+    QMenu* view = addMenu("View1", "&View");
+    MiscellaneousInfo1 = addItem(view, "MiscellaneousInfo1", "&Miscellaneous Info", &TfMain::MiscellaneousInfo1Click,
+                                 Qt::Key_F2);
+    CommodityInfo1 = addItem(view, "CommodityInfo1", "&Commodity Info", &TfMain::CommodityInfo1Click, Qt::Key_F3);
+    LocationInfo1 = addItem(view, "LocationInfo1", "&Location Info", &TfMain::LocationInfo1Click, Qt::Key_F4);
+    Reputations1 = addItem(view, "Reputations1", "&Reputation Info", &TfMain::Reputations1Click, Qt::Key_F5);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    About1 = addItem(help, "&About", &TfMain::About1Click, Qt::Key_F1);
+    QMenu* help = addMenu("Help1", "&Help");
+    About1 = addItem(help, "About1", "&About", &TfMain::About1Click, Qt::Key_F1);
 }

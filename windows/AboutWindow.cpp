@@ -89,48 +89,52 @@ void ScaleMemorySize(std::uint64_t& value, QString& unit)
 }
 
 TfAbout::TfAbout(const SystemQuery& system, QWidget* parent)
-    : SecondaryWindow(fAbout, this, QStringLiteral("About"), QSize(380, 521), QSize(380, 255), "", parent),
+    : SecondaryWindow(fAbout, this, "fAbout", QStringLiteral("About"), QSize(380, 521), QSize(380, 255), "", parent),
       system_(system)
 {
     registerAboutResources();
     setFont(pixelFont(font(), 11));
 
     JvSpecialImage1 = new QLabel(this);
+    JvSpecialImage1->setObjectName("JvSpecialImage1");
     JvSpecialImage1->setPixmap(QPixmap(QStringLiteral(":/about/aboutpicture.png")));
     JvSpecialImage1->setGeometry(4, 4, 136, 102);
     setPopUpHint(JvSpecialImage1, QStringLiteral("Picture: drawn for Orvanel"));
 
-    JvLabel1 = placedLabel(this, QStringLiteral("Orvanel"), QRect(144, 8, 221, 25));
+    JvLabel1 = placedLabel(this, "JvLabel1", QStringLiteral("Orvanel"), QRect(144, 8, 221, 25));
     JvLabel1->setFont(pixelFont(font(), 13, true));
     // At the top of its label, like the text of every other label.
     JvLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setHint(JvLabel1, QStringLiteral("This is the current title of the software"));
 
-    JvLabel5 = placedLabel(this, QStringLiteral("Version: "), QRect(144, 38, 89, 13));
-    JvLabel6 = placedLabel(this, QString(), QRect(240, 38, 125, 13));
+    JvLabel5 = placedLabel(this, "JvLabel5", QStringLiteral("Version: "), QRect(144, 38, 89, 13));
+    JvLabel6 = placedLabel(this, "JvLabel6", QString(), QRect(240, 38, 125, 13));
     setHint(JvLabel6, QStringLiteral("This is the current version of the software"));
-    JvLabel9 = placedLabel(this, QStringLiteral("Total Memory"), QRect(144, 56, 89, 13));
-    JvLabel10 = placedLabel(this, QString(), QRect(240, 56, 125, 13));
+    JvLabel9 = placedLabel(this, "JvLabel9", QStringLiteral("Total Memory"), QRect(144, 56, 89, 13));
+    JvLabel10 = placedLabel(this, "JvLabel10", QString(), QRect(240, 56, 125, 13));
     setHint(JvLabel10, QStringLiteral("Total Memory and %Used"));
-    JvLabel11 = placedLabel(this, QStringLiteral("Current User"), QRect(144, 74, 89, 13));
-    JvLabel12 = placedLabel(this, QString(), QRect(240, 74, 125, 13));
+    JvLabel11 = placedLabel(this, "JvLabel11", QStringLiteral("Current User"), QRect(144, 74, 89, 13));
+    JvLabel12 = placedLabel(this, "JvLabel12", QString(), QRect(240, 74, 125, 13));
     setHint(JvLabel12, QStringLiteral("This is the currently logged in  user"));
-    JvLabel13 = placedLabel(this, QStringLiteral("Contact Author"), QRect(144, 92, 89, 13));
+    JvLabel13 = placedLabel(this, "JvLabel13", QStringLiteral("Contact Author"), QRect(144, 92, 89, 13));
 
     URLLink1 = new UrlLink(ContactAddress, QStringLiteral("MailTo:") + ContactAddress + QStringLiteral("?Subject=Orvanel"), this);
+    URLLink1->setObjectName("URLLink1");
     URLLink1->setGeometry(240, 92, 129, 13);
     setPopUpHint(URLLink1, QStringLiteral("Send mail to author"));
 
     Panel1 = new QWidget(this);
+    Panel1->setObjectName("Panel1");
     Panel1->move(4, 112);
     JvxRichEdit1 = new QPlainTextEdit(Panel1);
+    JvxRichEdit1->setObjectName("JvxRichEdit1");
     JvxRichEdit1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     JvxRichEdit1->setPlainText(helpText());
     auto* panelLayout = new QVBoxLayout(Panel1);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->addWidget(JvxRichEdit1);
 
-    Button951 = placedButton(this, QStringLiteral("&OK"), QRect(154, 456, 71, 21));
+    Button951 = placedButton(this, "Button951", QStringLiteral("&OK"), QRect(154, 456, 71, 21));
     setHint(Button951, QStringLiteral("Click here to close the About box"));
 
     connect(URLLink1, &UrlLink::mouseEnter, this, guarded(this, &TfAbout::URLLink1MouseEnter));

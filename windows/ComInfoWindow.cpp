@@ -11,10 +11,12 @@
 TfComInfo* fComInfo = nullptr;
 
 TfComInfo::TfComInfo(TradeTable& table, QWidget* parent)
-    : SecondaryWindow(fComInfo, this, QStringLiteral("Commodity Info"), QSize(314, 175), QSize(314, 175), "Commodity", parent),
+    : SecondaryWindow(fComInfo, this, "fComInfo", QStringLiteral("Commodity Info"),
+                      QSize(314, 175), QSize(314, 175), "Commodity", parent),
       table_(table)
 {
-    const LookupControls controls = buildLookupControls(this, QStringLiteral("Choose Commodity"), "Location");
+    const LookupControls controls = buildLookupControls(this, {"Panel7", "JvLabel3", "JvComboBox3", "JvListView2"},
+                                                        QStringLiteral("Choose Commodity"), "Location");
     Panel7 = controls.strip;
     JvLabel3 = controls.label;
     JvComboBox3 = controls.chooser;

@@ -18,28 +18,31 @@ int32_t EditLocation = 0;
 int32_t EditCommodity = 0;
 
 TfEditValue::TfEditValue(TradeTable& table, QWidget* parent)
-    : SecondaryWindow(fEditValue, this, QStringLiteral("Edit Value"), QSize(291, 197), QSize(), "Edit", parent),
+    : SecondaryWindow(fEditValue, this, "fEditValue", QStringLiteral("Edit Value"),
+                      QSize(291, 197), QSize(), "Edit", parent),
       table_(table)
 {
     struct FieldButton {
         ModeButton*& button;
+        const char* name;
         EditField field;
         void (TfEditValue::*load)();
     };
     const FieldButton fields[] = {
-        {Location, EditField::Location, &TfEditValue::LocationClick},
-        {Systems, EditField::System, &TfEditValue::SystemsClick},
-        {Territory, EditField::Territory, &TfEditValue::TerritoryClick},
-        {OwnedBy, EditField::OwnedBy, &TfEditValue::OwnedByClick},
-        {ShipsSold, EditField::ShipsSold, &TfEditValue::ShipsSoldClick},
-        {Commodity, EditField::Commodity, &TfEditValue::CommodityClick},
-        {Price, EditField::Price, &TfEditValue::PriceClick},
-        {Sells, EditField::Sells, &TfEditValue::SellsClick},
+        {Location, "Location", EditField::Location, &TfEditValue::LocationClick},
+        {Systems, "Systems", EditField::System, &TfEditValue::SystemsClick},
+        {Territory, "Territory", EditField::Territory, &TfEditValue::TerritoryClick},
+        {OwnedBy, "OwnedBy", EditField::OwnedBy, &TfEditValue::OwnedByClick},
+        {ShipsSold, "ShipsSold", EditField::ShipsSold, &TfEditValue::ShipsSoldClick},
+        {Commodity, "Commodity", EditField::Commodity, &TfEditValue::CommodityClick},
+        {Price, "Price", EditField::Price, &TfEditValue::PriceClick},
+        {Sells, "Sells", EditField::Sells, &TfEditValue::SellsClick},
     };
     // Two rows of four, every button in the one group.
     for (size_t i = 0; i < std::size(fields); ++i) {
         const FieldButton& field = fields[i];
         field.button = new ModeButton(QString::fromLatin1(editFieldCaption(field.field)), this);
+        field.button->setObjectName(field.name);
         field.button->setGeometry(8 + 68 * static_cast<int>(i % 4), i < 4 ? 8 : 40, 61, 21);
         fieldGroup_.add(field.button);
         fieldButtons_[i] = {field.button, field.field};
@@ -47,19 +50,21 @@ TfEditValue::TfEditValue(TradeTable& table, QWidget* parent)
     }
 
     Panel1 = new QLabel(this);
+    Panel1->setObjectName("Panel1");
     Panel1->setGeometry(8, 68, 265, 25);
     Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Panel1->setAlignment(Qt::AlignCenter);
 
     Edit1 = new QLineEdit(this);
+    Edit1->setObjectName("Edit1");
     Edit1->setGeometry(8, 100, 265, 21);
     // No length limit of its own (QLineEdit would cut a paste at 32,767
     // characters without a word, and Apply would store the shortened text).
     Edit1->setMaxLength(std::numeric_limits<int>::max());
 
-    Button1 = placedButton(this, QStringLiteral("&OK"), {43, 132, 61, 21});
-    Button2 = placedButton(this, QStringLiteral("&Cancel"), {111, 132, 61, 21});
-    Apply = placedButton(this, QStringLiteral("&Apply"), {179, 132, 61, 21});
+    Button1 = placedButton(this, "Button1", QStringLiteral("&OK"), {43, 132, 61, 21});
+    Button2 = placedButton(this, "Button2", QStringLiteral("&Cancel"), {111, 132, 61, 21});
+    Apply = placedButton(this, "Apply", QStringLiteral("&Apply"), {179, 132, 61, 21});
     // Enter and Escape press none of them.
     for (QPushButton* button : {Button1, Button2, Apply}) {
         button->setAutoDefault(false);

@@ -11,10 +11,12 @@
 TfLocInfo* fLocInfo = nullptr;
 
 TfLocInfo::TfLocInfo(TradeTable& table, QWidget* parent)
-    : SecondaryWindow(fLocInfo, this, QStringLiteral("Location Info"), QSize(314, 175), QSize(314, 175), "Location", parent),
+    : SecondaryWindow(fLocInfo, this, "fLocInfo", QStringLiteral("Location Info"),
+                      QSize(314, 175), QSize(314, 175), "Location", parent),
       table_(table)
 {
-    const LookupControls controls = buildLookupControls(this, QStringLiteral("Choose Location"), "Commodity");
+    const LookupControls controls = buildLookupControls(this, {"Panel8", "JvLabel8", "JvComboBox5", "JvListView3"},
+                                                        QStringLiteral("Choose Location"), "Commodity");
     Panel8 = controls.strip;
     JvLabel8 = controls.label;
     JvComboBox5 = controls.chooser;

@@ -11,15 +11,19 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-LookupControls buildLookupControls(QWidget* window, const QString& labelText, const std::string& captionTitle)
+LookupControls buildLookupControls(QWidget* window, const LookupControlNames& names, const QString& labelText,
+                                   const std::string& captionTitle)
 {
     auto* strip = new QWidget(window);
+    strip->setObjectName(names.strip);
     strip->setFixedHeight(60);
-    QLabel* label = placedLabel(strip, labelText, {8, 8});
+    QLabel* label = placedLabel(strip, names.label, labelText, {8, 8});
     auto* chooser = new Chooser(strip);
+    chooser->setObjectName(names.chooser);
     chooser->setGeometry(8, 26, 291, 21);
 
     auto* list = new ReportList(window);
+    list->setObjectName(names.list);
     list->setColumns({{captionTitle, 0, true},
                       {"System", 0, true},
                       {"Price", ReportList::DefaultColumnWidth, false},

@@ -21,11 +21,20 @@ struct LookupControls {
     ReportList* list;
 };
 
+// The object names each window gives the four controls.
+struct LookupControlNames {
+    const char* strip;
+    const char* label;
+    const char* chooser;
+    const char* list;
+};
+
 // Lays out window: a 60-pixel strip across the top holding the label and,
 // below it, a 291-pixel chooser; under it the list, filling the rest, with
 // the columns captionTitle and "System" sharing the width, "Price" and
 // "Seller".
-LookupControls buildLookupControls(QWidget* window, const QString& labelText, const std::string& captionTitle);
+LookupControls buildLookupControls(QWidget* window, const LookupControlNames& names, const QString& labelText,
+                                   const std::string& captionTitle);
 
 // Fills the list for the chooser's selected entry: nothing at all when no
 // entry is selected or the text is empty; else, inside one update batch, the

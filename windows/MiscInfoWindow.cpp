@@ -26,36 +26,41 @@ constexpr int ModeButtonHeight = 21;
 } // namespace
 
 TfMiscInfo::TfMiscInfo(TradeTable& table, QWidget* parent)
-    : SecondaryWindow(fMiscInfo, this, QStringLiteral("Miscellaneous Info"), QSize(314, 175), QSize(314, 175), "Miscellaneous", parent),
+    : SecondaryWindow(fMiscInfo, this, "fMiscInfo", QStringLiteral("Miscellaneous Info"),
+                      QSize(314, 175), QSize(314, 175), "Miscellaneous", parent),
       table_(table),
       modes_(std::make_unique<ModeButtonGroup>())
 {
     Panel8 = new QWidget(this);
+    Panel8->setObjectName("Panel8");
     Panel8->setFixedHeight(60);
 
     // The four modes side by side along the strip's top edge.
     int left = 0;
-    auto modeButton = [this, &left](const char* caption, const char* hint) {
+    auto modeButton = [this, &left](const char* name, const char* caption, const char* hint) {
         auto* button = new ModeButton(QString::fromLatin1(caption), Panel8);
+        button->setObjectName(name);
         button->setGeometry(left, 0, ModeButtonWidth, ModeButtonHeight);
         left += ModeButtonWidth;
         setHint(button, QString::fromLatin1(hint));
         modes_->add(button);
         return button;
     };
-    StartSingle = modeButton("Single", "Choose a single location");
-    StartSystem = modeButton("System", "Choose from a system");
-    StartTerritory = modeButton("Territory", "Choose a territory");
-    StartAnywhere = modeButton("Anywhere", "Start from any location");
+    StartSingle = modeButton("StartSingle", "Single", "Choose a single location");
+    StartSystem = modeButton("StartSystem", "System", "Choose from a system");
+    StartTerritory = modeButton("StartTerritory", "Territory", "Choose a territory");
+    StartAnywhere = modeButton("StartAnywhere", "Anywhere", "Start from any location");
     StartSingle->setOn(true);
 
     // Label and chooser on one line below the buttons, the label's text
     // level with the chooser's, as on the main window.
-    JvLabel8 = placedLabel(Panel8, QStringLiteral("Choose Location"), {8, 34});
+    JvLabel8 = placedLabel(Panel8, "JvLabel8", QStringLiteral("Choose Location"), {8, 34});
     JvComboBox1 = new Chooser(Panel8);
+    JvComboBox1->setObjectName("JvComboBox1");
     JvComboBox1->setGeometry(112, 30, 193, 21);
 
     JvListView1 = new ReportList(this);
+    JvListView1->setObjectName("JvListView1");
     JvListView1->setColumns({{"Location", 0, true}, {"System", 0, true}, {"Territory", 0, true},
                              {"Owner", 0, true}, {"Ships Sold", 0, true}});
 

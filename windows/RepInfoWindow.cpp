@@ -24,24 +24,30 @@ const std::string LongRepsValue = "LongReps";
 } // namespace
 
 TfRepInfo::TfRepInfo(TradeTable& table, FormStorage& mainStorage, QWidget* parent)
-    : SecondaryWindow(fRepInfo, this, QStringLiteral("Reputation Info"), QSize(303, 175), QSize(303, 175), "Reputation", parent),
+    : SecondaryWindow(fRepInfo, this, "fRepInfo", QStringLiteral("Reputation Info"),
+                      QSize(303, 175), QSize(303, 175), "Reputation", parent),
       table_(table),
       mainStorage_(mainStorage)
 {
     auto* panel = new QFrame(this);
+    panel->setObjectName("Panel1");
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setFixedHeight(77);
     Panel1 = panel;
 
-    JvLabel1 = placedLabel(Panel1, QStringLiteral("Check the Factions that are Friendly or Neutral toward you."), {8, 8});
-    JvLabel2 = placedLabel(Panel1, QStringLiteral("Checked items will be included in the search parameters."), {8, 28});
-    Button1 = placedButton(Panel1, QStringLiteral("Check &All"), {8, 48, 75, 25});
-    Button2 = placedButton(Panel1, QStringLiteral("&Uncheck All"), {88, 48, 75, 25});
-    Button3 = placedButton(Panel1, QStringLiteral("&Close"), {228, 48, 60, 25});
+    JvLabel1 = placedLabel(Panel1, "JvLabel1",
+                           QStringLiteral("Check the Factions that are Friendly or Neutral toward you."), {8, 8});
+    JvLabel2 = placedLabel(Panel1, "JvLabel2",
+                           QStringLiteral("Checked items will be included in the search parameters."), {8, 28});
+    Button1 = placedButton(Panel1, "Button1", QStringLiteral("Check &All"), {8, 48, 75, 25});
+    Button2 = placedButton(Panel1, "Button2", QStringLiteral("&Uncheck All"), {88, 48, 75, 25});
+    Button3 = placedButton(Panel1, "Button3", QStringLiteral("&Close"), {228, 48, 60, 25});
 
     JvCheckListBox1 = new CheckList(this);
+    JvCheckListBox1->setObjectName("JvCheckListBox1");
     JvCheckListBox1->setColumns(2);
     JvCheckListBox2 = new CheckList(this);
+    JvCheckListBox2->setObjectName("JvCheckListBox2");
     JvCheckListBox2->hide();
 
     auto* layout = new QVBoxLayout(this);

@@ -5,10 +5,11 @@
 
 #include <QShowEvent>
 
-SecondaryWindow::SecondaryWindow(const QString& caption, QSize designSize, QSize minimumSize,
+SecondaryWindow::SecondaryWindow(QAnyStringView name, const QString& caption, QSize designSize, QSize minimumSize,
                                  const std::string& placementSection, QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
+    setObjectName(name);
     // Closing the main window ends the program even while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(caption);

@@ -5,6 +5,7 @@
 // It keeps the window's program-wide pointer (fAbout, fMiscInfo, ...) set
 // for the window's life and cleared when it goes, and the window's
 // placement in its settings section.
+#include <QAnyStringView>
 #include <QSize>
 #include <QWidget>
 #include <functional>
@@ -17,13 +18,14 @@ class SecondaryWindow : public QWidget {
     Q_OBJECT
 public:
     // instance: the window's program-wide pointer, set to self now and
-    // cleared when the window is destroyed. placementSection: the settings
+    // cleared when the window is destroyed; name: that pointer's name, which
+    // becomes the window's object name. placementSection: the settings
     // section keeping the window's placement, or empty for a window that
     // keeps none.
     template <class Window>
-    SecondaryWindow(Window*& instance, Window* self, const QString& caption, QSize designSize,
-                    QSize minimumSize, const std::string& placementSection, QWidget* parent)
-        : SecondaryWindow(caption, designSize, minimumSize, placementSection, parent)
+    SecondaryWindow(Window*& instance, Window* self, QAnyStringView name, const QString& caption,
+                    QSize designSize, QSize minimumSize, const std::string& placementSection, QWidget* parent)
+        : SecondaryWindow(name, caption, designSize, minimumSize, placementSection, parent)
     {
         instance = self;
         clearInstance_ = [&instance, self] {
@@ -44,7 +46,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    SecondaryWindow(const QString& caption, QSize designSize, QSize minimumSize,
+    SecondaryWindow(QAnyStringView name, const QString& caption, QSize designSize, QSize minimumSize,
                     const std::string& placementSection, QWidget* parent);
 
     std::unique_ptr<FormPlacement> placement_;

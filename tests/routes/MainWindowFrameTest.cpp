@@ -46,7 +46,8 @@ TEST(MainWindowFrame, ControlsStayInsideTheSmallestWindow)
     for (QWidget* child : program.main->Panel1->findChildren<QWidget*>()) {
         const QRect place(child->mapTo(program.main->Panel1, QPoint(0, 0)), child->size());
         if (child->isVisibleTo(program.main->Panel1)) {
-            EXPECT_TRUE(client.contains(place)) << child->metaObject()->className();
+            EXPECT_TRUE(client.contains(place)) << child->objectName().toStdString() << " ("
+                                                << child->metaObject()->className() << ")";
         }
     }
 }

@@ -7,11 +7,14 @@
 ProgramFixture::ProgramFixture(QStringList arguments)
     : Program(std::move(arguments))
 {
-    const QWidget* windows[] = {main.get(), about.get(), miscInfo.get(), comInfo.get(),
-                                locInfo.get(), editValue.get(), repInfo.get()};
-    for (const QWidget* window : windows)
+    for (const QWidget* window : windows())
         for (const ReportList* list : window->findChildren<ReportList*>())
             modelChecks.attach(list->reportModel());
+}
+
+std::vector<QWidget*> ProgramFixture::windows() const
+{
+    return {main.get(), about.get(), miscInfo.get(), comInfo.get(), locInfo.get(), editValue.get(), repInfo.get()};
 }
 
 void ProgramFixture::show()

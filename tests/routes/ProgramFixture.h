@@ -6,6 +6,7 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QStringList>
+#include <vector>
 
 // In place before the windows are built and kept after they are destroyed:
 // the scripted dialogs, so a test reads every message the windows showed,
@@ -18,6 +19,9 @@ struct ProgramTestServices {
 
 struct ProgramFixture : ProgramTestServices, Program {
     explicit ProgramFixture(QStringList arguments = {QStringLiteral("orvanel")});
+
+    // The seven windows in the order of start-up.
+    std::vector<QWidget*> windows() const;
 
     // Shows the main window as the message loop's start does.
     void show();

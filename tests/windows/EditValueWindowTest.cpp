@@ -267,7 +267,9 @@ TEST(EditValueWindow, TabGoesFromTheFieldButtonsToTheTextBoxAndTheThreeButtons)
                                          editor.window.Apply};
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+        const QWidget* focus = QApplication::focusWidget();
+        EXPECT_EQ(focus, next) << "Tab went to " << (focus ? focus->objectName().toStdString() : "nothing")
+                               << " in place of " << next->objectName().toStdString();
     }
     editor.window.Edit1->setFocus();
     QTest::keyClick(editor.window.Edit1, Qt::Key_Backtab, Qt::ShiftModifier);
