@@ -6,20 +6,35 @@
 
 namespace {
 
-// The first character of the locale's short time format that is no field letter.
-char localeTimeSeparator()
+bool isHourLetter(QChar ch)
 {
-    const QString format = QLocale::system().timeFormat(QLocale::ShortFormat);
-    for (const QChar ch : format) {
-        if (!ch.isLetter() && ch != QLatin1Char(' ') && ch.unicode() < 128)
-            return static_cast<char>(ch.unicode());
-    }
-    return ':';
+    return ch == QLatin1Char('h') || ch == QLatin1Char('H');
 }
 
 } // namespace
 
-std::string formatComputationTime(int64_t elapsedMs)
+char timeSeparator(const QLocale& locale)
+{
+    const QString format = locale.timeFormat(QLocale::ShortFormat);
+    // Text in quotes is literal, so an 'h' in it is no hour field.
+    qsizetype i = 0;
+    bool quoted = false;
+    while (i < format.size() && (quoted || !isHourLetter(format.at(i)))) {
+        if (format.at(i) == QLatin1Char('\''))
+            quoted = !quoted;
+        ++i;
+    }
+    while (i < format.size() && isHourLetter(format.at(i)))
+        ++i;
+    if (i < format.size()) {
+        const QChar next = format.at(i);
+        if (next.unicode() < 128 && next.isPunct() && next != QLatin1Char('\''))
+            return static_cast<char>(next.unicode());
+    }
+    return ':';
+}
+
+std::string formatComputationTime(int64_t elapsedMs, char separator)
 {
     constexpr int64_t msPerDay = 24LL * 60 * 60 * 1000;
     int64_t ms = elapsedMs % msPerDay;
@@ -29,8 +44,8 @@ std::string formatComputationTime(int64_t elapsedMs)
     const int minutes = static_cast<int>(ms / 60000 % 60);
     const int seconds = static_cast<int>(ms / 1000 % 60);
     const int millis = static_cast<int>(ms % 1000);
-    const char sep = localeTimeSeparator();
     char text[32];
-    std::snprintf(text, sizeof text, "%02d%c%02d%c%02d%c%03d", hours, sep, minutes, sep, seconds, sep, millis);
+    std::snprintf(text, sizeof text, "%02d%c%02d%c%02d%c%03d", hours, separator, minutes, separator, seconds,
+                  separator, millis);
     return text;
 }

@@ -18,6 +18,7 @@
 #include "routes/SearchLists.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -174,7 +175,7 @@ void TfMain::AddList(int start, int destination, int commodity)
 
 void TfMain::ShowComputationTime(qint64 elapsedMs)
 {
-    ProStatusBar1->setText(3, formatComputationTime(elapsedMs));
+    ProStatusBar1->setText(3, formatComputationTime(elapsedMs, timeSeparator(QLocale::system())));
 }
 
 void TfMain::JvListView1Change()

@@ -252,6 +252,19 @@ QString paintedTitle(QHeaderView& header, int column)
     return title;
 }
 
+// The text the list paints in a cell, as a player reads it.
+QString paintedCell(ReportList& list, int row, int column)
+{
+    TextRecorder recorder;
+    list.viewport()->render(&recorder);
+    const QRect cell = list.visualRect(list.model()->index(row, column));
+    QString painted;
+    for (const TextRecorder::Text& text : recorder.texts())
+        if (cell.contains(text.at.toPoint()))
+            painted += text.text;
+    return painted;
+}
+
 } // namespace
 
 TEST(ReportListTitles, ATitleTooWideForItsColumnEndsInAnEllipsis)
@@ -331,4 +344,30 @@ TEST_F(ReportListWidget, CellsPaintTheirTextAndTheSelectedRowInTheHighlight)
     EXPECT_GT(pixelsNearer(image, plainCell, text, base), 0);
     EXPECT_EQ(pixelsNearer(image, emptyCell, text, base), 0);
     EXPECT_GT(pixelsNearer(image, wideCell, text, base), 0);
+}
+
+TEST_F(ReportListWidget, ACellTooNarrowForItsTextEndsInAnEllipsis)
+{
+    const QString whole = QStringLiteral("Commodity (Avg Price) of a long name");
+    fill(2);
+    list.setCell(0, 2, whole.toStdString());
+    list.setCell(1, 2, "short");
+    showList();
+    const QFontMetrics metrics = list.fontMetrics();
+    const int cellWidth = list.visualRect(list.model()->index(0, 2)).width();
+    ASSERT_LT(cellWidth, metrics.horizontalAdvance(whole));
+
+    const QString narrow = paintedCell(list, 0, 2);
+    ASSERT_GT(narrow.size(), 1);
+    EXPECT_TRUE(narrow.endsWith(QChar(0x2026))) << narrow.toStdString();
+    EXPECT_TRUE(whole.startsWith(narrow.chopped(1))) << narrow.toStdString();
+    EXPECT_LT(metrics.horizontalAdvance(narrow), cellWidth);
+    EXPECT_EQ(paintedCell(list, 1, 2), QStringLiteral("short"));
+    EXPECT_EQ(paintedCell(list, 1, 0), QStringLiteral("Row 1"));
+
+    // Wide enough again, the same text is painted whole.
+    list.resize(1000, 160);
+    QApplication::processEvents();
+    ASSERT_GT(list.visualRect(list.model()->index(0, 2)).width(), metrics.horizontalAdvance(whole) + 6);
+    EXPECT_EQ(paintedCell(list, 0, 2), whole);
 }

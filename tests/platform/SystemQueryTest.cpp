@@ -1,5 +1,6 @@
 #include "platform/base/SystemQuery.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,7 +32,10 @@ TEST(MemInfo, TotalAndTheShareNotAvailable)
 TEST(HostSystemQuery, GivesTheBuildsVersionAndThisMachinesMemory)
 {
     const HostSystemQuery host;
-    EXPECT_EQ(host.programVersion(), QStringLiteral("1.0.0.0"));
+    // The project's version, as four decimal numbers joined by ".".
+    EXPECT_EQ(host.programVersion(), QStringLiteral(ORVANEL_VERSION));
+    const QRegularExpression fourNumbers(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$"));
+    EXPECT_TRUE(fourNumbers.match(host.programVersion()).hasMatch()) << host.programVersion().toStdString();
     const MemoryStatus memory = host.memoryStatus();
     EXPECT_GT(memory.totalKB, 0u);
     EXPECT_GE(memory.loadPercent, 0);

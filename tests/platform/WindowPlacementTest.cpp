@@ -90,18 +90,9 @@ TEST(WindowPlacementTest, AMaximizedWindowReopensMaximizedWithItsNormalPlace)
     EXPECT_EQ(reopened.geometry(), QRect(150, 90, 320, 240));
 }
 
-TEST(WindowPlacementTest, APlacementStoredAtAnotherPixelDensityIsIgnored)
-{
-    IniFile ini = openSettingsFile();
-    ini.write("Miscellaneous", "PixelsPerInch", "120");
-    ini.write("Miscellaneous", "NormPos", "150,90,470,330");
-    QWidget window;
-    window.setGeometry(10, 20, 100, 80);
-    EXPECT_FALSE(restorePlacement(ini, "Miscellaneous", window));
-    EXPECT_EQ(window.geometry(), QRect(10, 20, 100, 80));
-}
-
-TEST(WindowPlacementTest, MalformedPlacementsAreIgnoredSilently)
+// A place stored at another pixel density would open at the wrong size, so
+// it is ignored as a malformed one is.
+TEST(WindowPlacementTest, MalformedPlacementsAndOnesFromAnotherPixelDensityAreIgnoredSilently)
 {
     struct Case { const char* ppi; const char* normPos; };
     const Case cases[] = {
@@ -117,6 +108,7 @@ TEST(WindowPlacementTest, MalformedPlacementsAreIgnoredSilently)
         {"96", ""},
         {"x", "150,90,470,330"},
         {"", "150,90,470,330"},
+        {"120", "150,90,470,330"},
     };
     for (const Case& c : cases) {
         IniFile ini = openSettingsFile();

@@ -10,10 +10,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 TEST(MainWindowFrame, FirstStartShowsTheInitialLayout)
 {
@@ -32,10 +35,24 @@ TEST(MainWindowFrame, FirstStartShowsTheInitialLayout)
     EXPECT_TRUE(main.DestSingle->isOn());
     EXPECT_EQ(main.Money->text(), "0");
     EXPECT_EQ(main.Cargo->text(), "0");
-    EXPECT_EQ(main.JvListView1->columnCount(), 8);
     EXPECT_TRUE(main.BestDeal->isReadOnly());
-    EXPECT_EQ(main.BestDeal->focusPolicy() & Qt::TabFocus, 0);
-    EXPECT_EQ(main.JvListView1->focusPolicy() & Qt::TabFocus, 0);
+}
+
+// The titles the results list's header shows, left to right.
+TEST(MainWindowFrame, TheResultsListShowsItsEightTitlesInOrder)
+{
+    ProgramFixture program;
+    program.show();
+    const QHeaderView& header = *program.main->JvListView1->horizontalHeader();
+    std::vector<std::string> shown;
+    for (int visual = 0; visual < header.count(); ++visual) {
+        const int column = header.logicalIndex(visual);
+        if (!header.isSectionHidden(column) && header.sectionSize(column) > 0)
+            shown.push_back(header.model()->headerData(column, Qt::Horizontal).toString().toStdString());
+    }
+    const std::vector<std::string> titles = {"Start Location", "Destination", "Commodity (Avg Price)", "Buy",
+                                             "Sell", "Profit #", "Profit %", "Total Profit #"};
+    EXPECT_EQ(shown, titles);
 }
 
 TEST(MainWindowFrame, ControlsStayInsideTheSmallestWindow)
@@ -109,6 +126,17 @@ TEST_F(MainWindowKeys, TabVisitsTheModeGroupsTheEntriesTheChoosersAndTheButtons)
     EXPECT_EQ(focus(), main.DestAnywhere);
     QTest::keyClick(focus(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(focus(), main.StartTerritory);
+}
+
+// Tab skips the Best Deal box and the results list (the round above has no
+// stop for them), but a click gives them the focus, for copying.
+TEST_F(MainWindowKeys, AClickFocusesTheBestDealBoxAndTheResultsList)
+{
+    main.JvButton1->setFocus();
+    QTest::mouseClick(main.BestDeal, Qt::LeftButton);
+    EXPECT_TRUE(holdsFocus(main.BestDeal)) << focus()->metaObject()->className();
+    QTest::mouseClick(main.JvListView1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(holdsFocus(main.JvListView1)) << focus()->metaObject()->className();
 }
 
 // A restore that leaves a group with no button on: Tab reaches the group's

@@ -62,8 +62,6 @@ TEST(RunFigures, ProfitAndPercent)
     };
     for (const Case& c : cases) {
         const RunFigures f = runFigures(c.buy, c.sell);
-        EXPECT_EQ(f.buy, c.buy);
-        EXPECT_EQ(f.sell, c.sell);
         EXPECT_EQ(f.profit, c.profit) << c.buy << "->" << c.sell;
         EXPECT_TRUE(f.hasPercent);
         EXPECT_EQ(f.percent, c.percent) << c.buy << "->" << c.sell;

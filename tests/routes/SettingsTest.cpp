@@ -12,6 +12,9 @@
 #include <QDir>
 #include <QLineEdit>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -22,6 +25,8 @@ std::string setting(const std::string& key)
 
 } // namespace
 
+// Every key the close writes, in the order it writes them, and nothing else:
+// the placement, the twelve properties and the two stored values.
 TEST(Settings, CloseWritesEveryKey)
 {
     {
@@ -30,19 +35,36 @@ TEST(Settings, CloseWritesEveryKey)
         program.main->Money->setValue(5000);
         program.main->Cargo->setValue(50);
         program.main->StartSystem->click();
-        program.main->JvComboBox2->setItemIndex(7);
+        program.main->DestTerritory->click();
+        program.main->JvComboBox2->setItemIndex(3);
         ASSERT_TRUE(program.close());
     }
-    const std::pair<std::string, std::string> expected[] = {
-        {"FormVersion", "0"},           {"Money_Value", "5000"},           {"Cargo_Value", "50"},
-        {"StartSingle_Checked", "False"}, {"StartSystem_Checked", "True"}, {"StartTerritory_Checked", "False"},
-        {"StartAnywhere_Checked", "False"}, {"DestSingle_Checked", "True"}, {"DestAnywhere_Checked", "False"},
-        {"JvComboBox1_ItemIndex", "-1"}, {"JvComboBox2_ItemIndex", "7"},   {"Reputations", ""},
-        {"LongReps", ""}};
-    for (const auto& [key, value] : expected)
+    const std::vector<std::string> placement = {"FormVersion", "Flags",   "ShowCmd", "PixelsPerInch",
+                                                "MinMaxPos",   "NormPos", "Visible"};
+    const std::vector<std::pair<std::string, std::string>> stored = {
+        {"Cargo_Value", "50"},
+        {"Money_Value", "5000"},
+        {"StartSingle_Checked", "False"},
+        {"StartSystem_Checked", "True"},
+        {"StartTerritory_Checked", "False"},
+        {"StartAnywhere_Checked", "False"},
+        {"DestSingle_Checked", "False"},
+        {"DestSystem_Checked", "False"},
+        {"DestTerritory_Checked", "True"},
+        {"DestAnywhere_Checked", "False"},
+        {"JvComboBox1_ItemIndex", "-1"},
+        {"JvComboBox2_ItemIndex", "3"},
+        {"Reputations", ""},
+        {"LongReps", ""},
+    };
+    std::vector<std::string> keys = placement;
+    for (const auto& [key, value] : stored)
+        keys.push_back(key);
+    EXPECT_EQ(openSettingsFile().keys("Settings"), keys);
+
+    EXPECT_EQ(setting("FormVersion"), "0");
+    for (const auto& [key, value] : stored)
         EXPECT_EQ(setting(key), value) << key;
-    for (const char* key : {"Flags", "ShowCmd", "PixelsPerInch", "MinMaxPos", "NormPos", "Visible"})
-        EXPECT_NE(setting(key), "<missing>") << key;
 }
 
 TEST(Settings, NextStartRestoresWhatTheCloseWrote)

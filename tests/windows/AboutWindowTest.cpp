@@ -4,6 +4,7 @@
 #include "windows/AboutWindow.h"
 
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestSupport.h"
 #include "platform/widgets/FormPlacement.h"
 #include "platform/widgets/HintRouter.h"
 #include "platform/base/IniFile.h"
@@ -237,16 +238,15 @@ TEST_F(AboutWindowTest, HelpHoldsTheBuiltInTextAndScrolls)
         EXPECT_FALSE(line(3 + 3 * i).isEmpty()) << i;
         EXPECT_EQ(line(4 + 3 * i), QString()) << i;
     }
-    EXPECT_EQ(line(3 + 3 * 16),
-              QStringLiteral("This will give you the number of profitable runs within your search parameters.  Note:  The "
-                             "highlighted line will show the most profitable run depending on your available money and cargo."));
-    EXPECT_EQ(line(3 + 3 * 17),
-              QStringLiteral("This will allow you to change any information with regards to Location, System, Territory, Owner, "
-                             "Ships Sold, Commodity Name, Prices, and Seller of commodities.  Click on OK to save your changes and "
-                             "exit the window, or click Apply to save changes without closing the window.  Click on Cancel to "
-                             "close the window without saving the changes.  Note: Once you click OK or Apply, your changes will be "
-                             "saved.  If you completely mess up your data file, you can recover the default by closing the "
-                             "application, deleteing the ORV.Dat file and opening ORV again and choosing File | Export Data."));
+    // Every paragraph of the help file, whole and in order, one a block.
+    const std::string file = readBytes(QStringLiteral(ORVANEL_ABOUT_HELP));
+    ASSERT_FALSE(file.empty());
+    QStringList paragraphs = QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())).split(QLatin1Char('\n'));
+    if (paragraphs.last().isEmpty())
+        paragraphs.removeLast();
+    EXPECT_EQ(help->blockCount(), paragraphs.size());
+    for (int i = 0; i < paragraphs.size(); ++i)
+        EXPECT_EQ(line(i), paragraphs[i]) << "paragraph " << i;
     EXPECT_TRUE(help->toPlainText().contains(QStringLiteral("Version History\n1.0.0.0: the first version.")));
     EXPECT_FALSE(help->toPlainText().endsWith(QLatin1Char('\n')));
     EXPECT_FALSE(window.JvxRichEdit1->isReadOnly());

@@ -128,7 +128,7 @@ TEST(EditValueWindow, ApplyWritesTheChosenFieldOrNothing)
         {&TfEditValue::Price, EditField::Price, "", "543", false, nullptr},
         {&TfEditValue::Systems, EditField::System, "", "Cambridge", false, nullptr},
         {&TfEditValue::Sells, EditField::Sells, "", "", true, nullptr},
-        {&TfEditValue::Sells, EditField::Sells, "N", "N", true, nullptr},
+        {&TfEditValue::Sells, EditField::Sells, "N", "N", true, nullptr},  // any flag is "sold", "N" too
         {&TfEditValue::Sells, EditField::Sells, " sold", " ", true, nullptr},
         {&TfEditValue::Price, EditField::Price, "  42", "42", true, nullptr},
         {&TfEditValue::Price, EditField::Price, "-7", "-7", true, nullptr},
@@ -184,16 +184,6 @@ TEST(EditValueWindow, ALongTextIsAppliedAndExportedWhole)
     const std::string readBack = exported.Systems[PlanetCambridge];
     EXPECT_EQ(readBack.size(), system.size());
     EXPECT_TRUE(readBack == system);
-}
-
-TEST(EditValueWindow, TheSellsFlagNMeansSold)
-{
-    Editor editor;
-    editor.open(0, Gold);
-    editor.choose(&TfEditValue::Sells);
-    editor.enter("N");
-    QTest::mouseClick(editor.window.Apply, Qt::LeftButton);
-    EXPECT_EQ(editor.table.SellsTable[0][Gold], 'N');
 }
 
 TEST(EditValueWindow, TheRenamedCaptionReachesThePanelOnlyWhenLoadedAgain)

@@ -12,6 +12,7 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "platform/widgets/ReportList.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -289,8 +290,24 @@ TEST(LookupWindows, TheChooserIsTheOneTabStopAndTheListFillsTheWindow)
     for (const Lookup& lookup : bothLookups(program)) {
         SCOPED_TRACE(lookup.name);
         lookup.show();
-        EXPECT_TRUE(lookup.chooser->focusPolicy() & Qt::TabFocus);
-        EXPECT_FALSE(lookup.list->focusPolicy() & Qt::TabFocus);
+        lookup.window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(lookup.window));
+        const auto focusIn = [](QWidget* widget) {
+            QWidget* focus = QApplication::focusWidget();
+            return focus == widget || widget->isAncestorOf(focus);
+        };
+        // Tab and Shift+Tab stay on the chooser; a click gives the list the
+        // focus (for Ctrl+C), and Tab leads back to the chooser.
+        lookup.chooser->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(focusIn(lookup.chooser));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(focusIn(lookup.chooser));
+        QTest::mouseClick(lookup.list->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_TRUE(focusIn(lookup.list));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(focusIn(lookup.chooser));
+
         EXPECT_EQ(lookup.window->minimumSize(), QSize(314, 175));
         EXPECT_EQ(lookup.chooser->width(), 291);
 

@@ -10,6 +10,7 @@
 #include "platform/widgets/FormStorage.h"
 #include "platform/base/IniFile.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -267,7 +268,33 @@ TEST_F(RepInfoWindowTest, FactionListFillsTheWindowBelowThePanel)
     EXPECT_EQ(window.Panel1->geometry(), QRect(0, 0, 400, 77));
     EXPECT_EQ(list, QRect(0, 77, 400, 300 - 77));
     EXPECT_EQ(window.minimumSize(), QSize(303, 175));
-    EXPECT_EQ(window.Button3->geometry(), QRect(228, 48, 60, 25));
+}
+
+// At the smallest size and larger, the labels and buttons of the panel lie
+// inside it apart from one another, and a click at a button's middle reaches it.
+TEST_F(RepInfoWindowTest, ThePanelsControlsAreApartAndEachButtonTakesItsClick)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const std::vector<QWidget*> controls = {window.JvLabel1, window.JvLabel2, window.Button1, window.Button2,
+                                            window.Button3};
+    const std::vector<QPushButton*> buttons = {window.Button1, window.Button2, window.Button3};
+    for (const QSize size : {QSize(303, 175), QSize(400, 300)}) {
+        window.resize(size);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        for (size_t i = 0; i < controls.size(); ++i) {
+            const QRect place = controls[i]->geometry();
+            EXPECT_TRUE(window.Panel1->rect().contains(place)) << controls[i]->objectName().toStdString();
+            for (size_t j = i + 1; j < controls.size(); ++j)
+                EXPECT_FALSE(place.intersects(controls[j]->geometry()))
+                    << controls[i]->objectName().toStdString() << " and " << controls[j]->objectName().toStdString();
+        }
+        for (QPushButton* button : buttons) {
+            const QPoint middle = button->mapTo(&window, button->rect().center());
+            EXPECT_EQ(window.childAt(middle), button) << button->text().toStdString();
+        }
+    }
 }
 
 } // namespace
