@@ -2,16 +2,16 @@
 // the window is designed with, and its menu.
 #include "routes/MainWindow.h"
 
+#include "platform/base/HandlerGuard.h"
 #include "platform/widgets/Chooser.h"
 #include "platform/widgets/GroupFrame.h"
-#include "platform/base/HandlerGuard.h"
 #include "platform/widgets/HintRouter.h"
 #include "platform/widgets/ModeButton.h"
 #include "platform/widgets/NumericEntry.h"
 #include "platform/widgets/PlacedControls.h"
 #include "platform/widgets/ReportList.h"
-#include "platform/widgets/TabOrder.h"
 #include "platform/widgets/StatusBar.h"
+#include "platform/widgets/TabOrder.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,11 +3,11 @@
 #include "routes/MainWindow.h"
 
 #include "platform/base/Checked.h"
-#include "platform/widgets/Chooser.h"
 #include "platform/base/Convert.h"
 #include "platform/base/Dialogs.h"
 #include "platform/base/Encoding.h"
 #include "platform/base/EventYield.h"
+#include "platform/widgets/Chooser.h"
 #include "platform/widgets/ModeButton.h"
 #include "platform/widgets/NumericEntry.h"
 #include "platform/widgets/ReportList.h"

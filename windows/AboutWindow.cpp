@@ -2,11 +2,11 @@
 
 #include "platform/base/Checked.h"
 #include "platform/base/HandlerGuard.h"
+#include "platform/base/SystemQuery.h"
+#include "platform/base/WholeFile.h"
 #include "platform/widgets/HintRouter.h"
 #include "platform/widgets/PlacedControls.h"
-#include "platform/base/SystemQuery.h"
 #include "platform/widgets/UrlLink.h"
-#include "platform/base/WholeFile.h"
 #include "platform/widgets/WindowPlacement.h"
 
 #include <QGuiApplication>

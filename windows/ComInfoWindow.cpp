@@ -1,8 +1,8 @@
 #include "windows/ComInfoWindow.h"
 
 #include "core/TradeTable.h"
-#include "platform/widgets/Chooser.h"
 #include "platform/base/HandlerGuard.h"
+#include "platform/widgets/Chooser.h"
 #include "platform/widgets/ReportList.h"
 #include "windows/EditValueWindow.h"
 #include "windows/LookupWindowCommon.h"

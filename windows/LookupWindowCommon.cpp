@@ -2,10 +2,10 @@
 
 #include "core/TradeTable.h"
 #include "platform/base/Checked.h"
+#include "platform/base/StringList.h"
 #include "platform/widgets/Chooser.h"
 #include "platform/widgets/PlacedControls.h"
 #include "platform/widgets/ReportList.h"
-#include "platform/base/StringList.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

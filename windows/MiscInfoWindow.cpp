@@ -1,8 +1,8 @@
 #include "windows/MiscInfoWindow.h"
 
 #include "core/TradeTable.h"
-#include "platform/widgets/Chooser.h"
 #include "platform/base/HandlerGuard.h"
+#include "platform/widgets/Chooser.h"
 #include "platform/widgets/HintRouter.h"
 #include "platform/widgets/ModeButton.h"
 #include "platform/widgets/PlacedControls.h"

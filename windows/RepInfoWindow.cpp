@@ -1,11 +1,11 @@
 #include "windows/RepInfoWindow.h"
 
 #include "core/TradeTable.h"
+#include "platform/base/HandlerGuard.h"
+#include "platform/base/StringUtils.h"
 #include "platform/widgets/CheckList.h"
 #include "platform/widgets/FormStorage.h"
-#include "platform/base/HandlerGuard.h"
 #include "platform/widgets/PlacedControls.h"
-#include "platform/base/StringUtils.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "windows/SecondaryWindow.h"
 
-#include "platform/widgets/FormPlacement.h"
 #include "platform/base/HandlerGuard.h"
+#include "platform/widgets/FormPlacement.h"
 
 #include <QShowEvent>
 

@@ -2,8 +2,8 @@
 
 #include "core/MasterData.h"
 #include "gameimport/ImportCommand.h"
-#include "tests/support/ScriptedDialogs.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QFile>
 

@@ -3,10 +3,10 @@
 // control within its bounds, and the settings file read and written back
 // without a change keeps every line it held and reports every section, key
 // and value as before.
-#include "platform/widgets/Chooser.h"
 #include "platform/base/IniFile.h"
-#include "platform/widgets/NumericEntry.h"
 #include "platform/base/StringList.h"
+#include "platform/widgets/Chooser.h"
+#include "platform/widgets/NumericEntry.h"
 #include "routes/MainWindow.h"
 #include "tests/fuzz/FuzzSupport.h"
 

@@ -1,8 +1,8 @@
 #include "gameimport/GameFileLookup.h"
 #include "tests/gameimport/GameImportTestData.h"
 
-#include "tests/support/ScriptedDialogs.h"
 #include "platform/base/Errors.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

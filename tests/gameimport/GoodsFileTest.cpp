@@ -2,8 +2,8 @@
 #include "tests/gameimport/GameImportTestData.h"
 
 #include "platform/base/Collation.h"
-#include "tests/support/ScriptedDialogs.h"
 #include "platform/base/Errors.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>

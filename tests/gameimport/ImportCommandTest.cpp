@@ -1,9 +1,9 @@
 #include "gameimport/ImportCommand.h"
 #include "tests/gameimport/GameImportTestData.h"
 
+#include "platform/base/Errors.h"
 #include "tests/support/SameTradeData.h"
 #include "tests/support/ScriptedDialogs.h"
-#include "platform/base/Errors.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

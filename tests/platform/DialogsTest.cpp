@@ -1,5 +1,5 @@
-#include "tests/support/ScriptedDialogs.h"
 #include "platform/widgets/MessageBoxDialogs.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QPushButton>
 #include <QApplication>

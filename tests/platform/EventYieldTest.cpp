@@ -1,6 +1,6 @@
-#include "tests/support/ScriptedDialogs.h"
 #include "platform/base/Errors.h"
 #include "platform/base/EventYield.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QCoreApplication>
 #include <QEvent>

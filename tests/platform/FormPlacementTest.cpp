@@ -1,10 +1,11 @@
 #include "platform/widgets/FormPlacement.h"
 
-#include "tests/support/ScriptedDialogs.h"
 #include "platform/base/Errors.h"
 #include "platform/base/HandlerGuard.h"
 #include "platform/base/IniFile.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>

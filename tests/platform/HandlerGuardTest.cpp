@@ -1,6 +1,6 @@
-#include "tests/support/ScriptedDialogs.h"
 #include "platform/base/Errors.h"
 #include "platform/base/HandlerGuard.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

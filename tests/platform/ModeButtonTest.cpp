@@ -1,6 +1,7 @@
 #include "platform/widgets/ModeButton.h"
 
 #include "tests/support/ButtonLook.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QApplication>
 #include <QLineEdit>

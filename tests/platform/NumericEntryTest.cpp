@@ -1,4 +1,5 @@
 #include "platform/widgets/NumericEntry.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QApplication>
 #include <QClipboard>

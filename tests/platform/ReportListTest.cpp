@@ -3,6 +3,7 @@
 // painted, and copying with Ctrl+C.
 #include "platform/widgets/ReportList.h"
 #include "platform/widgets/ReportModel.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QApplication>
 #include <QClipboard>

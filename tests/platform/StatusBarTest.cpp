@@ -1,4 +1,5 @@
 #include "platform/widgets/StatusBar.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,6 +1,7 @@
 #include "platform/widgets/WindowPlacement.h"
 
 #include "platform/base/IniFile.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QGuiApplication>
 #include <QScreen>

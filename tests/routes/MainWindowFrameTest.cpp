@@ -7,6 +7,7 @@
 #include "platform/widgets/StatusBar.h"
 #include "tests/routes/ProgramFixture.h"
 #include "tests/support/ButtonLook.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QAction>
 #include <QApplication>

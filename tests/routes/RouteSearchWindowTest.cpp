@@ -1,8 +1,8 @@
 // The route search through the main window: modes and counts, the guards,
 // the rows, the reputation gate, the best deal and swap.
+#include "platform/base/Collation.h"
 #include "platform/widgets/CheckList.h"
 #include "platform/widgets/Chooser.h"
-#include "platform/base/Collation.h"
 #include "platform/widgets/ModeButton.h"
 #include "platform/widgets/NumericEntry.h"
 #include "platform/widgets/ReportList.h"

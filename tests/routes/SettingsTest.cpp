@@ -1,7 +1,7 @@
 // The main window's settings in ORV.Ini: what a close writes and what the
 // next start restores, in order.
-#include "platform/widgets/Chooser.h"
 #include "platform/base/IniFile.h"
+#include "platform/widgets/Chooser.h"
 #include "platform/widgets/ModeButton.h"
 #include "platform/widgets/NumericEntry.h"
 #include "platform/widgets/StatusBar.h"

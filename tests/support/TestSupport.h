@@ -28,7 +28,8 @@ std::string errorMessage(Call&& call)
 }
 
 // Fails the test unless call throws E with this message. what() is a C
-// string, so the message counts up to its first NUL, as the error box shows it.
+// string, so the message counts up to its first NUL; the whole text a box
+// shows, a NUL included, is PlatformError::text().
 template <class E, class Call>
 void expectError(Call&& call, const std::string& message,
                  const std::source_location where = std::source_location::current())

@@ -3,13 +3,14 @@
 // built-in help, the link's cursor and mail target, and the ways it hides.
 #include "windows/AboutWindow.h"
 
-#include "tests/support/ScriptedDialogs.h"
-#include "tests/support/TestSupport.h"
-#include "platform/widgets/FormPlacement.h"
-#include "platform/widgets/HintRouter.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/SystemQuery.h"
+#include "platform/widgets/FormPlacement.h"
+#include "platform/widgets/HintRouter.h"
 #include "platform/widgets/UrlLink.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDesktopServices>
 #include <QFile>

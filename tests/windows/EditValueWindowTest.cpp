@@ -6,8 +6,9 @@
 #include "core/ExternalDataFile.h"
 #include "core/MasterData.h"
 #include "core/TradeTable.h"
-#include "tests/support/ScriptedDialogs.h"
 #include "platform/widgets/ModeButton.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QClipboard>

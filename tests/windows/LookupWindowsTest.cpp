@@ -7,10 +7,11 @@
 
 #include "core/MasterData.h"
 #include "core/TradeTable.h"
-#include "platform/widgets/Chooser.h"
 #include "platform/base/Collation.h"
-#include "tests/support/ScriptedDialogs.h"
+#include "platform/widgets/Chooser.h"
 #include "platform/widgets/ReportList.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QHeaderView>

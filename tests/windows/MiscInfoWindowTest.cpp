@@ -5,12 +5,13 @@
 
 #include "core/MasterData.h"
 #include "core/TradeTable.h"
-#include "platform/widgets/Chooser.h"
 #include "platform/base/Collation.h"
-#include "tests/support/ScriptedDialogs.h"
 #include "platform/base/Encoding.h"
+#include "platform/widgets/Chooser.h"
 #include "platform/widgets/ModeButton.h"
 #include "platform/widgets/ReportList.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -5,10 +5,11 @@
 
 #include "core/MasterData.h"
 #include "core/TradeTable.h"
-#include "platform/widgets/CheckList.h"
-#include "tests/support/ScriptedDialogs.h"
-#include "platform/widgets/FormStorage.h"
 #include "platform/base/IniFile.h"
+#include "platform/widgets/CheckList.h"
+#include "platform/widgets/FormStorage.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QLabel>
 #include <QPushButton>
