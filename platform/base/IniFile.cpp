@@ -19,11 +19,6 @@ std::string_view trimBlanks(std::string_view s)
     return s;
 }
 
-bool sameName(std::string_view a, std::string_view b)
-{
-    return sameIgnoringAsciiCase(a, b);
-}
-
 } // namespace
 
 IniFile::IniFile(QString path, std::string displayName) : path_(std::move(path)), displayName_(std::move(displayName))
@@ -55,7 +50,7 @@ IniFile::IniFile(QString path, std::string displayName) : path_(std::move(path))
 IniFile::Section* IniFile::findSection(const std::string& name)
 {
     for (Section& section : sections_) {
-        if (sameName(section.name, name))
+        if (sameIgnoringAsciiCase(section.name, name))
             return &section;
     }
     return nullptr;
@@ -70,7 +65,7 @@ std::optional<std::string> IniFile::read(const std::string& section, const std::
 {
     if (const Section* found = findSection(section)) {
         for (const Entry& entry : found->entries) {
-            if (entry.keyed && sameName(entry.key, key))
+            if (entry.keyed && sameIgnoringAsciiCase(entry.key, key))
                 return entry.value;
         }
     }
@@ -95,7 +90,7 @@ void IniFile::write(const std::string& section, const std::string& key, const st
         found = &sections_.back();
     }
     for (Entry& entry : found->entries) {
-        if (entry.keyed && sameName(entry.key, key)) {
+        if (entry.keyed && sameIgnoringAsciiCase(entry.key, key)) {
             entry.value = value;
             return;
         }

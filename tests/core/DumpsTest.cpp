@@ -1,6 +1,7 @@
 #include "core/Dumps.h"
 #include "core/MasterData.h"
 #include "platform/base/Errors.h"
+#include "platform/base/WholeFile.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -42,11 +43,11 @@ TEST(Dumps, WritesEveryListOfTheBuiltInData)
     };
     for (const auto& [fileName, list, lineCount] : dumps) {
         SCOPED_TRACE(fileName);
-        const std::string bytes = readBytes(fileName);
+        const std::string bytes = readWholeFile(fileName);
         EXPECT_EQ(bytes, list->text());
         EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), lineCount);
     }
-    EXPECT_EQ(readBytes("Data.txt").substr(0, 22), "270,,100,,40,,120,,120");
+    EXPECT_EQ(readWholeFile("Data.txt").substr(0, 22), "270,,100,,40,,120,,120");
     EXPECT_EQ(QDir().entryList(QDir::Files).size(), 10);
 }
 

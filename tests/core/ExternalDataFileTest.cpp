@@ -1,6 +1,7 @@
 #include "core/ExternalDataFile.h"
 #include "core/MasterData.h"
 #include "platform/base/Errors.h"
+#include "platform/base/WholeFile.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestSupport.h"
 
@@ -40,12 +41,12 @@ TEST(ExternalDataFile, WriteStoresTheLinesWithCrLf)
 {
     TradeTable table;
     writeExternalDataFile(table);
-    EXPECT_EQ(readBytes("ORV.Dat"), builtInMasterData());
+    EXPECT_EQ(readWholeFile("ORV.Dat"), builtInMasterData());
 
     table.MasterDataFile.clear();
     table.MasterDataFile.add("shorter");
     writeExternalDataFile(table);
-    EXPECT_EQ(readBytes("ORV.Dat"), "shorter\r\n");
+    EXPECT_EQ(readWholeFile("ORV.Dat"), "shorter\r\n");
 }
 
 TEST(ExternalDataFile, FailedWriteLeavesTheOldFileWhole)
@@ -56,7 +57,7 @@ TEST(ExternalDataFile, FailedWriteLeavesTheOldFileWhole)
         const FileSizeLimit limit(1000);
         EXPECT_THROW(writeExternalDataFile(table), FileError);
     }
-    EXPECT_EQ(readBytes("ORV.Dat"), "old data\r\n");
+    EXPECT_EQ(readWholeFile("ORV.Dat"), "old data\r\n");
     EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{"ORV.Dat"});
 }
 

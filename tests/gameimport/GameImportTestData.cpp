@@ -3,6 +3,7 @@
 #include "core/MasterData.h"
 #include "gameimport/CommodityPrices.h"
 #include "platform/base/StringUtils.h"
+#include "platform/base/WholeFile.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -60,7 +61,7 @@ void writeWorkFile(const QString& name, const std::string& bytes)
 
 void copyFixture(const QString& fixture, const QString& name)
 {
-    const std::string bytes = readBytes(fixturePath(QStringLiteral("gameimport/") + fixture));
+    const std::string bytes = readWholeFile(fixturePath(QStringLiteral("gameimport/") + fixture));
     ASSERT_FALSE(bytes.empty()) << fixture.toStdString();
     writeWorkFile(name, bytes);
 }

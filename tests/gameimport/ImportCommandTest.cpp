@@ -2,6 +2,7 @@
 #include "tests/gameimport/GameImportTestData.h"
 
 #include "platform/base/Errors.h"
+#include "platform/base/WholeFile.h"
 #include "tests/support/SameTradeData.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
@@ -82,7 +83,7 @@ TEST(ImportCommand, RebuildsCaptionsPricesAndFlagsFromBothFiles)
     EXPECT_EQ(table.SellsTable[PlanetManhattan][Water], '\0');
     EXPECT_EQ(table.PriceTable[AberdeenBorderStation][Gold], 500);
     // The captions as the goods file gives them, in their sorted order.
-    const std::string written = readBytes(QStringLiteral("Commodities.txt"));
+    const std::string written = readWholeFile(QStringLiteral("Commodities.txt"));
     EXPECT_EQ(written.substr(0, 23), "alien_artifacts (270)\r\n");
     EXPECT_NE(written.find("\r\ngold (500)\r\nh_fuel (300)\r\n"), std::string::npos);
     EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 38);
@@ -168,7 +169,7 @@ TEST(ImportCommand, FailedImportLeavesTheTradeTableAndCommoditiesFileUnchanged)
 
         expectSameTradeData(before, table);
         EXPECT_EQ(boxes.messages(), std::vector<std::string>{PleaseWait});
-        EXPECT_EQ(readBytes(QStringLiteral("Commodities.txt")), "from an earlier import\r\n");
+        EXPECT_EQ(readWholeFile(QStringLiteral("Commodities.txt")), "from an earlier import\r\n");
     }
 }
 

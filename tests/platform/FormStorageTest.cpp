@@ -2,6 +2,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/IniFile.h"
+#include "platform/base/WholeFile.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -118,7 +119,7 @@ TEST_F(FormStorageTest, SaveWritesTheKeysInOrderAndKeepsOtherSections)
     storage.setStoredValue("LongReps", "");
     storage.save(false);
 
-    EXPECT_EQ(readBytes("ORV.Ini"),
+    EXPECT_EQ(readWholeFile("ORV.Ini"),
               "[Reputation]\r\n"
               "NormPos=1,2,3,4\r\n"
               "\r\n"

@@ -1,5 +1,6 @@
 #include "platform/base/Errors.h"
 #include "platform/base/IniFile.h"
+#include "platform/base/WholeFile.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestSupport.h"
 
@@ -42,7 +43,7 @@ TEST(IniFile, WriteReplacesInPlaceAppendsAndKeepsWhatItDoesNotKnow)
     ini.write("Settings", "Reputations", "\xFC" "10");
     ini.write("Location", "Visible", "0");
     ini.save();
-    EXPECT_EQ(readBytes("ORV.Ini"), "; kept comment\r\n"
+    EXPECT_EQ(readWholeFile("ORV.Ini"), "; kept comment\r\n"
                                     "\r\n[Other]\r\nunknown line\r\nx=1\r\n"
                                     "\r\n[Settings]\r\nMoney_Value=5000\r\nFlags=0\r\nReputations=\xFC" "10\r\n"
                                     "\r\n[Location]\r\nVisible=0\r\n");
@@ -62,7 +63,7 @@ TEST(IniFile, KeepsTheLinesWithAndAfterANulByte)
     EXPECT_EQ(ini.read("After", "key"), "value");
     ini.write("Settings", "Money_Value", "5");
     ini.save();
-    EXPECT_EQ(readBytes("ORV.Ini"), std::string("[Settings]\r\nfoo=bar\0baz\r\n\0 note\r\nMoney_Value=5\r\n"
+    EXPECT_EQ(readWholeFile("ORV.Ini"), std::string("[Settings]\r\nfoo=bar\0baz\r\n\0 note\r\nMoney_Value=5\r\n"
                                                  "\r\n[After]\r\nkey=value\r\n", 70));
 }
 
@@ -91,7 +92,7 @@ TEST(IniFile, FailedSaveNamesTheSettingsFile)
     IniFile underFile("plain/ORV.Ini", settingsFileDisplayName());
     underFile.write("Settings", "Flags", "0");
     EXPECT_THROW(underFile.save(), IniWriteError);
-    EXPECT_EQ(readBytes("plain"), "keep");
+    EXPECT_EQ(readWholeFile("plain"), "keep");
 }
 
 TEST(IniFile, AWriteCutShortKeepsTheOldFile)
@@ -103,7 +104,7 @@ TEST(IniFile, AWriteCutShortKeepsTheOldFile)
         const FileSizeLimit limit(100);
         expectError<IniWriteError>([&] { ini.save(); }, "Unable to write to .\\ORV.Ini");
     }
-    EXPECT_EQ(readBytes("ORV.Ini"), old);
+    EXPECT_EQ(readWholeFile("ORV.Ini"), old);
 }
 
 TEST(IniFile, SettingsFileLivesInTheCurrentWorkingDirectory)

@@ -1,5 +1,6 @@
 #include "platform/base/Errors.h"
 #include "platform/base/StringList.h"
+#include "platform/base/WholeFile.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -122,7 +123,7 @@ TEST(StringList, SavesAndLoadsFilesByteForByte)
     StringList list;
     list.setText("L\xFC" "beck Border Station,Police,\r\n\r\nlast");
     list.saveToFile("out.txt");
-    EXPECT_EQ(readBytes("out.txt"), "L\xFC" "beck Border Station,Police,\r\n\r\nlast\r\n");
+    EXPECT_EQ(readWholeFile("out.txt"), "L\xFC" "beck Border Station,Police,\r\n\r\nlast\r\n");
 
     StringList sorted(true, StringList::Duplicates::Ignore);
     writeBytes("in.txt", "b\na\rB\r\n");
@@ -168,7 +169,7 @@ TEST(StringList, FileErrorsNameTheFullPathAndTheReason)
     writeBytes("plain", "keep");
     const std::string underFile = errorMessage<FileError>([&] { list.saveToFile("plain/out.txt"); });
     EXPECT_EQ(underFile.rfind("Cannot create file \"" + dir + "/plain/out.txt\". ", 0), 0u) << underFile;
-    EXPECT_EQ(readBytes("plain"), "keep");
+    EXPECT_EQ(readWholeFile("plain"), "keep");
 }
 
 } // namespace

@@ -34,10 +34,10 @@ TEST(WholeFile, ReplacesTheWholeContent)
 {
     writeBytes("out.txt", content(LargerThanTheBuffer, 'o'));
     writeWholeFile("out.txt", "new\r\n");
-    EXPECT_EQ(readBytes("out.txt"), "new\r\n");
+    EXPECT_EQ(readWholeFile("out.txt"), "new\r\n");
     writeWholeFile("empty.txt", "");
     EXPECT_TRUE(QFile::exists("empty.txt"));
-    EXPECT_EQ(readBytes("empty.txt"), "");
+    EXPECT_EQ(readWholeFile("empty.txt"), "");
 }
 
 // A limit inside the new file gives a short write, a limit at its start a
@@ -65,7 +65,7 @@ TEST(WholeFile, AShortOrFailedWriteKeepsTheOldFileAndTellsWhy)
             const FileSizeLimit limit(c.limit);
             expectError<FileError>([&] { writeWholeFile("ORV.Ini", content(c.size, 'n')); }, expected);
         }
-        const std::string onDisk = readBytes("ORV.Ini");
+        const std::string onDisk = readWholeFile("ORV.Ini");
         EXPECT_TRUE(onDisk == old) << "the old file was replaced by " << onDisk.size() << " bytes";
         EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{"ORV.Ini"}) << "the temporary file stayed";
     }
@@ -144,7 +144,7 @@ TEST(WholeFile, WritingOverAPipeOrALinkToOneLeavesARegularFile)
     ASSERT_EQ(mkfifo("ORV.Ini", 0600), 0);
     writeWholeFile("ORV.Ini", "over the pipe\r\n");
     EXPECT_TRUE(QFileInfo("ORV.Ini").isFile());
-    EXPECT_EQ(readBytes("ORV.Ini"), "over the pipe\r\n");
+    EXPECT_EQ(readWholeFile("ORV.Ini"), "over the pipe\r\n");
 
     ASSERT_EQ(mkfifo("elsewhere.pipe", 0600), 0);
     ASSERT_TRUE(QFile::link("elsewhere.pipe", "link.ini"));
@@ -166,7 +166,7 @@ TEST(WholeFile, WritingOverAPipeOrALinkToOneLeavesARegularFile)
 
     writeWholeFile("link.ini", "over the link\r\n");
     EXPECT_FALSE(QFileInfo("link.ini").isSymLink());
-    EXPECT_EQ(readBytes("link.ini"), "over the link\r\n");
+    EXPECT_EQ(readWholeFile("link.ini"), "over the link\r\n");
     struct stat pipe {};
     ASSERT_EQ(lstat("elsewhere.pipe", &pipe), 0);
     EXPECT_TRUE(S_ISFIFO(pipe.st_mode));
@@ -175,7 +175,7 @@ TEST(WholeFile, WritingOverAPipeOrALinkToOneLeavesARegularFile)
     ASSERT_TRUE(QFile::link("kept.ini", "through.ini"));
     writeWholeFile("through.ini", "new");
     EXPECT_TRUE(QFileInfo("through.ini").isSymLink());
-    EXPECT_EQ(readBytes("kept.ini"), "new");
+    EXPECT_EQ(readWholeFile("kept.ini"), "new");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // Edit Value window shows in the next computation and reaches ORV.Dat when
 // the player saves on closing.
 #include "core/MasterData.h"
+#include "platform/base/WholeFile.h"
 #include "platform/widgets/Chooser.h"
 #include "platform/widgets/ReportList.h"
 #include "tests/routes/ProgramFixture.h"
@@ -78,7 +79,7 @@ TEST(EditFlow, APriceChangedInTheEditorIsSearchedAndSavedOnClose)
     EXPECT_EQ(program.dialogs.questions(),
               std::vector<std::string>{"Would you like to save your changes to the data?"});
     EXPECT_TRUE(program.dialogs.errors().empty());
-    const std::string saved = readBytes("ORV.Dat");
+    const std::string saved = readWholeFile("ORV.Dat");
     EXPECT_EQ(goldField(saved, "Planet Cambridge"), "300");
     EXPECT_EQ(goldField(saved, "Aberdeen Border Station"), "425");
 }

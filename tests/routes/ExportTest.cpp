@@ -1,5 +1,6 @@
 // "&Export Data" and the save question when the main window closes.
 #include "core/MasterData.h"
+#include "platform/base/WholeFile.h"
 #include "tests/routes/ProgramFixture.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestSupport.h"
@@ -30,7 +31,7 @@ TEST(Export, WithoutAFileWritesTheBuiltInDataExactly)
     program.show();
     program.table.DataChanged = true;
     program.main->Export1->trigger();
-    EXPECT_EQ(readBytes("ORV.Dat"), builtInMasterData());
+    EXPECT_EQ(readWholeFile("ORV.Dat"), builtInMasterData());
     EXPECT_EQ(program.dialogs.messages(), std::vector<std::string>{"Export successful."});
     EXPECT_FALSE(program.table.DataChanged);
     EXPECT_EQ(program.main->windowTitle(), "Orvanel");
@@ -46,13 +47,13 @@ TEST(Export, AnExistingFileIsOverwrittenOnlyOnYes)
     program.dialogs.answer(false);
     program.main->Export1->trigger();
     EXPECT_EQ(program.dialogs.questions(), std::vector<std::string>{Overwrite});
-    EXPECT_EQ(readBytes("ORV.Dat"), builtInMasterData());
+    EXPECT_EQ(readWholeFile("ORV.Dat"), builtInMasterData());
     EXPECT_TRUE(program.table.DataChanged);
 
     program.dialogs.clear();
     program.dialogs.answer(true);
     program.main->Export1->trigger();
-    EXPECT_NE(readBytes("ORV.Dat").find("Aberdeen Border Station,Zoners,"), std::string::npos);
+    EXPECT_NE(readWholeFile("ORV.Dat").find("Aberdeen Border Station,Zoners,"), std::string::npos);
     EXPECT_TRUE(program.dialogs.messages().empty());
     EXPECT_FALSE(program.table.DataChanged);
 }
@@ -84,7 +85,7 @@ TEST(Export, CloseAsksToSaveOnlyAfterAnEdit)
             program.dialogs.answer(answer);
         EXPECT_TRUE(program.close());
         EXPECT_EQ(program.dialogs.questions(), c.questions);
-        const bool written = readBytes("ORV.Dat").find("Aberdeen Border Station,Zoners,") != std::string::npos;
+        const bool written = readWholeFile("ORV.Dat").find("Aberdeen Border Station,Zoners,") != std::string::npos;
         EXPECT_EQ(written, c.written);
         EXPECT_TRUE(QFile::exists("ORV.Ini"));
     }
@@ -114,7 +115,7 @@ TEST(Export, AFailedExportDuringTheCloseKeepsTheWindowOpen)
     }
     EXPECT_TRUE(program.main->isVisible());
     EXPECT_TRUE(program.table.DataChanged);
-    EXPECT_EQ(readBytes("ORV.Dat"), builtInMasterData());
+    EXPECT_EQ(readWholeFile("ORV.Dat"), builtInMasterData());
     ASSERT_EQ(program.dialogs.errors().size(), 1u);
     EXPECT_NE(program.dialogs.errors()[0].find("ORV.Dat"), std::string::npos);
 
@@ -123,7 +124,7 @@ TEST(Export, AFailedExportDuringTheCloseKeepsTheWindowOpen)
     program.dialogs.answer(true);
     program.dialogs.answer(true);
     EXPECT_TRUE(program.close());
-    EXPECT_NE(readBytes("ORV.Dat").find("Aberdeen Border Station,Zoners,"), std::string::npos);
+    EXPECT_NE(readWholeFile("ORV.Dat").find("Aberdeen Border Station,Zoners,"), std::string::npos);
 }
 
 TEST(Export, AWriteCutShortIsReportedAndTheOldFileStays)
@@ -140,7 +141,7 @@ TEST(Export, AWriteCutShortIsReportedAndTheOldFileStays)
     EXPECT_EQ(program.dialogs.errors(),
               std::vector<std::string>{"Cannot create file \"" + QDir::current().absoluteFilePath("ORV.Dat").toStdString()
                                        + "\". File too large"});
-    EXPECT_TRUE(readBytes("ORV.Dat") == builtInMasterData());
+    EXPECT_TRUE(readWholeFile("ORV.Dat") == builtInMasterData());
     EXPECT_TRUE(program.dialogs.messages().empty());
     EXPECT_TRUE(program.table.DataChanged);
 }
@@ -166,5 +167,5 @@ TEST(Export, AfterAFailedLoadTheExportStopsBeforeWriting)
     program.dialogs.answer(true);
     program.main->Export1->trigger();
     EXPECT_EQ(program.dialogs.errors(), std::vector<std::string>{"List index out of bounds (0)"});
-    EXPECT_EQ(readBytes("ORV.Dat"), "");
+    EXPECT_EQ(readWholeFile("ORV.Dat"), "");
 }

@@ -1,5 +1,6 @@
 // "&Read from INIs" from the main window's menu.
 #include "core/MasterData.h"
+#include "platform/base/WholeFile.h"
 #include "tests/gameimport/GameImportTestData.h"
 #include "tests/routes/ProgramFixture.h"
 #include "tests/support/FileSizeLimit.h"
@@ -28,7 +29,7 @@ std::string exported(ProgramFixture& program)
 {
     program.dialogs.answer(true);  // overwrite
     program.main->Export1->trigger();
-    return readBytes("ORV.Dat");
+    return readWholeFile("ORV.Dat");
 }
 
 } // namespace
@@ -66,7 +67,7 @@ TEST(ImportMenu, ASuccessfulImportCompletesAndAsksNothingAtTheClose)
     EXPECT_EQ(program.table.SellsTable[PlanetManhattan][Gold], 'Y');
     EXPECT_EQ(program.table.PriceTable[PlanetCambridge][Gold], 425);
     EXPECT_EQ(program.table.SellsTable[PlanetCambridge][Gold], '\0');
-    EXPECT_EQ(readBytes("Commodities.txt").substr(0, 23), "alien_artifacts (270)\r\n");
+    EXPECT_EQ(readWholeFile("Commodities.txt").substr(0, 23), "alien_artifacts (270)\r\n");
 
     // The import leaves DataChanged alone, so closing asks nothing.
     EXPECT_TRUE(program.close());
@@ -109,7 +110,7 @@ TEST(ImportMenu, ACommoditiesFileThatCannotBeWrittenFailsTheImport)
                                        + QDir::current().absoluteFilePath("Commodities.txt").toStdString()
                                        + "\". File too large"});
     EXPECT_EQ(program.dialogs.messages(), std::vector<std::string>{PleaseWait});
-    EXPECT_EQ(readBytes("Commodities.txt"), "old\r\n");
+    EXPECT_EQ(readWholeFile("Commodities.txt"), "old\r\n");
     EXPECT_EQ(program.table.PriceTable, before.PriceTable);
     EXPECT_EQ(program.table.SellsTable, before.SellsTable);
     EXPECT_EQ(program.table.Commodities.items(), before.Commodities.items());

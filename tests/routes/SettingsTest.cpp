@@ -1,6 +1,7 @@
 // The main window's settings in ORV.Ini: what a close writes and what the
 // next start restores, in order.
 #include "platform/base/IniFile.h"
+#include "platform/base/WholeFile.h"
 #include "platform/widgets/Chooser.h"
 #include "platform/widgets/ModeButton.h"
 #include "platform/widgets/NumericEntry.h"
@@ -165,5 +166,5 @@ TEST(Settings, AWriteThatDoesNotFitIsToldTwiceAndKeepsTheOldFile)
         program.destroyWindows();
     }
     EXPECT_EQ(program.dialogs.errors(), std::vector<std::string>(2, "Unable to write to .\\ORV.Ini"));
-    EXPECT_TRUE(readBytes("ORV.Ini") == old) << "ORV.Ini is now " << readBytes("ORV.Ini").size() << " bytes";
+    EXPECT_TRUE(readWholeFile("ORV.Ini") == old) << "ORV.Ini is now " << readWholeFile("ORV.Ini").size() << " bytes";
 }

@@ -1,6 +1,7 @@
 // Start-up: the trade table loads from the built-in data or ORV.Dat, errors
 // are reported and start-up goes on, and "makefiles" writes the dumps.
 #include "core/MasterData.h"
+#include "platform/base/WholeFile.h"
 #include "platform/widgets/Chooser.h"
 #include "tests/routes/ProgramFixture.h"
 #include "tests/support/FileSizeLimit.h"
@@ -102,7 +103,7 @@ TEST(StartUp, MakefilesWritesTheTenDumpsOnlyAsFirstArgument)
     EXPECT_EQ(data[0], "270,,100,,40,,120,,120,,750,,120,,100,,60,,40,,660,,225,,30,,60,,425,,383,Y,80,,40,,"
                        "180,,160,,150,,119,,320,,80,,210,,34,Y,79,,60,,5,,80,,419,,280,,120,,100,,5,,2,,140,,"
                        "17,Y,");
-    EXPECT_EQ(readBytes("Locations.txt").substr(0, 25), "Aberdeen Border Station\r\n");
+    EXPECT_EQ(readWholeFile("Locations.txt").substr(0, 25), "Aberdeen Border Station\r\n");
 
     for (const QStringList& arguments : {QStringList{"orvanel"}, QStringList{"orvanel", "x", "makefiles"}}) {
         for (const QString& file : DumpFiles)
@@ -137,6 +138,6 @@ TEST(StartUp, ADumpCutShortIsReportedAndTheOldFileStays)
     EXPECT_EQ(errors, std::vector<std::string>{"Cannot create file \""
                                                + QDir::current().absoluteFilePath("Locations.txt").toStdString()
                                                + "\". File too large"});
-    EXPECT_EQ(readBytes("Locations.txt"), "old dump\r\n");
+    EXPECT_EQ(readWholeFile("Locations.txt"), "old dump\r\n");
     EXPECT_FALSE(QFile::exists("OwnedBy.txt"));
 }

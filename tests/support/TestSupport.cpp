@@ -1,18 +1,11 @@
 #include "tests/support/TestSupport.h"
 
-#include "platform/base/WholeFile.h"
-
 #include <QFile>
 #include <gtest/gtest.h>
 
 QString fixturePath(const QString& name)
 {
     return QStringLiteral(ORVANEL_FIXTURES) + QLatin1Char('/') + name;
-}
-
-std::string readBytes(const QString& path)
-{
-    return readWholeFile(path);
 }
 
 void writeBytes(const QString& path, const std::string& bytes)

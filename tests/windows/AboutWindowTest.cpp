@@ -5,6 +5,7 @@
 
 #include "platform/base/IniFile.h"
 #include "platform/base/SystemQuery.h"
+#include "platform/base/WholeFile.h"
 #include "platform/widgets/FormPlacement.h"
 #include "platform/widgets/HintRouter.h"
 #include "platform/widgets/UrlLink.h"
@@ -240,7 +241,7 @@ TEST_F(AboutWindowTest, HelpHoldsTheBuiltInTextAndScrolls)
         EXPECT_EQ(line(4 + 3 * i), QString()) << i;
     }
     // Every paragraph of the help file, whole and in order, one a block.
-    const std::string file = readBytes(QStringLiteral(ORVANEL_ABOUT_HELP));
+    const std::string file = readWholeFile(QStringLiteral(ORVANEL_ABOUT_HELP));
     ASSERT_FALSE(file.empty());
     QStringList paragraphs = QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())).split(QLatin1Char('\n'));
     if (paragraphs.last().isEmpty())
